@@ -1,0 +1,17 @@
+#pragma once
+
+#include "layout.h"
+
+#include <QFont>
+
+namespace ui {
+
+// Makes the families of the layout resolve to their intended faces on this
+// desktop, or to the closest installed ones. Call once, after QApplication.
+void installFonts();
+
+// A layout font at its size in pixels at 96 DPI, so that text keeps its place
+// in the fixed-size window whatever the screen's logical DPI.
+QFont fontFor(const FontSpec& spec);
+
+} // namespace ui

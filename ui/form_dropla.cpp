@@ -1,0 +1,216 @@
+#include "form_dropla.h"
+
+#include "fonts.h"
+#include "key_codes.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolTip>
+#include <QUrl>
+#include <QWindow>
+
+namespace ui {
+
+namespace {
+
+QRect pixelRect(int x, int y, int w, int h) { return pixels(x, y, w, h).toAlignedRect(); }
+
+} // namespace
+
+FormDropla::FormDropla(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setWindowTitle(QString::fromUtf8(WindowTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/dropla.xpm")));
+    setFixedSize(qRound(ClientWidth / TwipsPerPixel), qRound(ClientHeight / TwipsPerPixel));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus); // labels and shapes never take the focus
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, toQColor(BackColour));
+    setPalette(colours);
+
+    picture1_ = new QWidget(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(pixelRect(Picture1Rect[0], Picture1Rect[1], Picture1Rect[2], Picture1Rect[3]));
+    picture1_->setAutoFillBackground(true);
+    picture1_->setFocusPolicy(Qt::StrongFocus);
+
+    QWidget* previous = picture1_;
+    for (const ButtonSpec& spec : SpeedButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
+        button->setObjectName(QStringLiteral("optSpeed%1").arg(spec.index));
+        button->setGeometry(pixelRect(spec.x, spec.y, spec.w, spec.h));
+        button->setFont(fontFor(ButtonFont));
+        button->setCheckable(true);
+        optSpeed_.addButton(button, spec.index);
+        buttons_.at(spec.index) = button;
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    connect(&optSpeed_, &QButtonGroup::idClicked, this,
+            [this](int index) { game_.optSpeed_Click(static_cast<std::int16_t>(index)); });
+
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(300);
+    connect(&timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); });
+
+    // Key preview: every key press reaching the window goes to the rules first.
+    // The native window sees each press once, before any control, and none
+    // while a modal box blocks it.
+    winId();
+    windowHandle()->installEventFilter(this);
+
+    game_.Form_Load();
+    timer1_.start();
+}
+
+FormDropla::~FormDropla() = default;
+
+void FormDropla::showCentred() {
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+    show();
+}
+
+bool FormDropla::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (const std::int16_t code = keyCode(key->key()))
+            game_.Form_KeyDown(code, shiftState(key->modifiers()));
+    }
+    return false; // the focused control still gets the key
+}
+
+void FormDropla::setFillColor(game::Grid grid, int index, game::Colour colour) {
+    game::Colour& fill = cells(grid).fill.at(index);
+    if (fill == colour) return;
+    fill = colour;
+    update(cellRect(grid, index).toAlignedRect());
+}
+
+game::Colour FormDropla::fillColor(game::Grid grid, int index) const { return cells(grid).fill.at(index); }
+
+void FormDropla::setBorderColor(game::Grid grid, int index, game::Colour colour) {
+    cells(grid).border.at(index) = colour;
+    update(cellRect(grid, index).toAlignedRect());
+}
+
+void FormDropla::setFillStyleSolid(game::Grid grid, int index) {
+    cells(grid).solid.at(index) = true;
+    update(cellRect(grid, index).toAlignedRect());
+}
+
+QRectF FormDropla::scoreLabelRect() const {
+    const Item& label = *std::find_if(Scenery.begin(), Scenery.end(),
+                                      [](const Item& item) { return item.role == Role::Score; });
+    const QRectF start = pixels(label.x, label.y, label.w, label.h);
+    const qreal width = QFontMetricsF(fontFor(label.font)).horizontalAdvance(scoreText_);
+    return {start.topLeft(), QSizeF(std::max(width, start.width()), start.height())};
+}
+
+void FormDropla::setScoreCaption(const std::string& text) {
+    const QString caption = QString::fromStdString(text);
+    if (caption == scoreText_) return;
+    const QRect before = scoreLabelRect().toAlignedRect();
+    scoreText_ = caption;
+    update(before.united(scoreLabelRect().toAlignedRect()));
+}
+
+void FormDropla::selectSpeedButton(std::int16_t index) {
+    if (index < 0 || index >= static_cast<int>(buttons_.size())) return;
+    buttons_.at(index)->setChecked(true);
+    game_.optSpeed_Click(index);
+}
+
+void FormDropla::setTimerInterval(int milliseconds) { timer1_.setInterval(milliseconds); }
+
+void FormDropla::focusPicture1() { picture1_->setFocus(Qt::OtherFocusReason); }
+
+void FormDropla::focusForm() { activateWindow(); }
+
+void FormDropla::messageBox(const std::string& prompt) {
+    // The box holds the game: no tick while it is open, and the blocked window
+    // gets no keys. Afterwards the window gets back its activation and focus.
+    const bool ticking = timer1_.isActive();
+    timer1_.stop();
+    QWidget* focus = focusWidget();
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(AppTitle), QString::fromStdString(prompt),
+                    QMessageBox::Ok, this);
+    box.exec();
+    activateWindow();
+    if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+    if (ticking) timer1_.start();
+}
+
+void FormDropla::unloadForm() {
+    timer1_.stop();
+    close();
+}
+
+void FormDropla::randomize(double secondsSinceMidnight) { random_.seed(secondsSinceMidnight); }
+
+double FormDropla::rnd() { return random_.next(); }
+
+const Item* FormDropla::linkAt(QPointF position) const {
+    for (const Item& item : Scenery) {
+        if ((item.role == Role::AddressLink || item.role == Role::CreditsLink) &&
+            pixels(item.x, item.y, item.w, item.h).contains(position))
+            return &item;
+    }
+    return nullptr;
+}
+
+bool FormDropla::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const Item* link = linkAt(help->pos());
+        if (link && link->role == Role::CreditsLink)
+            QToolTip::showText(help->globalPos(), QString::fromUtf8(CreditsToolTip), this,
+                               pixels(link->x, link->y, link->w, link->h).toAlignedRect());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void FormDropla::mousePressEvent(QMouseEvent* event) { pressedLink_ = linkAt(event->position()); }
+
+void FormDropla::mouseReleaseEvent(QMouseEvent* event) {
+    const Item* link = linkAt(event->position());
+    const bool clicked = link && link == pressedLink_ && event->button() == Qt::LeftButton;
+    pressedLink_ = nullptr;
+    if (!clicked) return;
+    if (link->role == Role::AddressLink)
+        Label1_Click();
+    else
+        lblCredits_Click();
+}
+
+void FormDropla::mouseMoveEvent(QMouseEvent* event) {
+    if (linkAt(event->position()))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void FormDropla::lblCredits_Click() {
+    // Only a web address is handed to the desktop, never to a shell.
+    const QUrl address(QString::fromUtf8(CreditsToolTip), QUrl::StrictMode);
+    if (!address.isValid() ||
+        (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https")))
+        return;
+    QDesktopServices::openUrl(address);
+}
+
+void FormDropla::Label1_Click() { lblCredits_Click(); }
+
+} // namespace ui

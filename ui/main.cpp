@@ -1,0 +1,14 @@
+#include "fonts.h"
+#include "form_dropla.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("dropla"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("dropla"));
+    ui::installFonts();
+    ui::FormDropla form;
+    form.showCentred();
+    return QApplication::exec();
+}
