@@ -1,0 +1,33 @@
+# The two commands of the README, and the extra runs built on them.
+.PHONY: setup build run test build-asan test-asan bench soak leakcheck screenshot clean
+
+BUILD := build/default
+ASAN := build/asan
+
+setup:
+	@tools/setup.sh
+
+build: setup
+	cmake --preset default >/dev/null
+	cmake --build --preset default
+
+run: build
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	  echo "No display here: try 'xvfb-run make run', or QT_QPA_PLATFORM=offscreen make run"; exit 1; fi
+	$(BUILD)/ui/dropla
+
+test: build
+	QT_QPA_PLATFORM=offscreen ctest --preset default
+
+build-asan: setup
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan
+
+test-asan: build-asan
+	QT_QPA_PLATFORM=offscreen ctest --preset asan
+
+screenshot: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/dropla_screenshot doc/screenshot.png
+
+clean:
+	rm -rf build

@@ -1,0 +1,17 @@
+// Runs the window tests inside a QApplication on the offscreen platform.
+
+#include "fonts.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Closing a window in a test must not end the test program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::installFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and be tested,
+# when any is missing. Runs `apt-get update` only in that case.
+set -euo pipefail
+
+packages=(
+  cmake make g++ clang
+  qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth valgrind
+  fonts-wine fonts-liberation2 fonts-comic-neue
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+command="apt-get install -y --no-install-recommends ${missing[*]}"
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Missing Debian packages. As root, run:" >&2
+  echo "  apt-get update && $command" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+$command
