@@ -19,6 +19,12 @@ public:
         std::array<bool, 250> solid{};
     };
 
+    // One fill-colour change of a board cell.
+    struct Paint {
+        int cell;
+        Colour colour;
+    };
+
     Dropla* game = nullptr; // receives optSpeed_Click
     Cells board;
     Cells preview; // only the first 12 are used
@@ -26,6 +32,10 @@ public:
     std::vector<std::string> captions; // every caption set, in order
     std::vector<std::string> messages; // every message box shown, in order
     std::vector<int> boardPaints;      // every Shape1 index painted, in order
+    std::vector<Paint> paints;         // the same paints with their colours
+    // Captions, focus requests, message boxes and unloading, in the order asked:
+    // "caption 160", "focus Picture1", "focus form", "message Pause", "unload".
+    std::vector<std::string> calls;
     int selectedSpeedButton = -1;
     int timerInterval = 300;
     int picture1Focus = 0;
@@ -36,7 +46,9 @@ public:
 
     void setFillColor(Grid grid, int index, Colour colour) override {
         cells(grid).fill.at(index) = colour;
-        if (grid == Grid::Board) boardPaints.push_back(index);
+        if (grid != Grid::Board) return;
+        boardPaints.push_back(index);
+        paints.push_back({index, colour});
     }
     Colour fillColor(Grid grid, int index) const override {
         return const_cast<FakeToolkit*>(this)->cells(grid).fill.at(index);
@@ -48,6 +60,7 @@ public:
     void setScoreCaption(const std::string& text) override {
         scoreCaption = text;
         captions.push_back(text);
+        calls.push_back("caption " + text);
     }
     void selectSpeedButton(std::int16_t index) override {
         if (index < 0 || index > 3) return;
@@ -55,10 +68,22 @@ public:
         if (game) game->optSpeed_Click(index);
     }
     void setTimerInterval(int milliseconds) override { timerInterval = milliseconds; }
-    void focusPicture1() override { ++picture1Focus; }
-    void focusForm() override { ++formFocus; }
-    void messageBox(const std::string& prompt) override { messages.push_back(prompt); }
-    void unloadForm() override { unloaded = true; }
+    void focusPicture1() override {
+        ++picture1Focus;
+        calls.push_back("focus Picture1");
+    }
+    void focusForm() override {
+        ++formFocus;
+        calls.push_back("focus form");
+    }
+    void messageBox(const std::string& prompt) override {
+        messages.push_back(prompt);
+        calls.push_back("message " + prompt);
+    }
+    void unloadForm() override {
+        unloaded = true;
+        calls.push_back("unload");
+    }
     void randomize(double secondsSinceMidnight) override { seed = secondsSinceMidnight; }
     double rnd() override {
         if (fractions.empty()) return 0.0;
