@@ -3,43 +3,69 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <array>
 #include <cmath>
 
 namespace ui {
 
 namespace {
 
-struct Stand_in {
+struct StandIn {
     const char* family;
-    QStringList files;       // registered with the application when the family is missing
-    QStringList substitutes; // tried in order when it is still missing
+    QFont::StyleHint hint;
+    // Font files outside fontconfig's path, registered with the application
+    // when the family is missing (Debian's fonts-wine keeps Tahoma there).
+    // Wine's Tahoma Bold has bold spacing but regular strokes, so only the
+    // regular face is taken and bold is synthesised from it.
+    QStringList files;
+    // Closest look-alikes first; the first installed one stands in.
+    QStringList lookAlikes;
 };
 
-const Stand_in& standIn(int n) {
-    static const Stand_in table[] = {
+const std::array<StandIn, 3>& standIns() {
+    static const std::array<StandIn, 3> table{{
         {"Tahoma",
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"},
-         {"Wine Tahoma", "DejaVu Sans", "Verdana"}},
-        {"Comic Sans MS", {}, {"Comic Neue", "Comic Relief"}},
-        {"Arial", {}, {"Liberation Sans", "Arimo", "Helvetica"}},
-    };
-    return table[n];
+         QFont::SansSerif,
+         {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")},
+         {QStringLiteral("Wine Tahoma"), QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}},
+        {"Comic Sans MS",
+         QFont::Cursive,
+         {},
+         {QStringLiteral("Comic Neue"), QStringLiteral("Comic Relief"), QStringLiteral("Comic Neue Angular")}},
+        {"Arial",
+         QFont::SansSerif,
+         {},
+         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Helvetica"),
+          QStringLiteral("DejaVu Sans")}},
+    }};
+    return table;
 }
 
 } // namespace
 
 void installFonts() {
-    for (int n = 0; n < 3; ++n) {
-        const Stand_in& font = standIn(n);
+    for (const StandIn& font : standIns()) {
         const QString family = QString::fromUtf8(font.family);
         if (QFontDatabase::hasFamily(family)) continue;
-        for (const QString& file : font.files) QFontDatabase::addApplicationFont(file);
-        if (!QFontDatabase::hasFamily(family)) QFont::insertSubstitutions(family, font.substitutes);
+        QStringList candidates;
+        for (const QString& file : font.files) {
+            const int id = QFontDatabase::addApplicationFont(file);
+            if (id < 0) continue;
+            // A packaged file may name its family differently ("Wine Tahoma").
+            for (const QString& registered : QFontDatabase::applicationFontFamilies(id))
+                if (!candidates.contains(registered)) candidates << registered;
+        }
+        if (QFontDatabase::hasFamily(family)) continue;
+        for (const QString& lookAlike : font.lookAlikes)
+            if (QFontDatabase::hasFamily(lookAlike) && !candidates.contains(lookAlike)) candidates << lookAlike;
+        if (!candidates.isEmpty()) QFont::insertSubstitutions(family, candidates);
     }
 }
 
 QFont fontFor(const FontSpec& spec) {
     QFont font(QString::fromUtf8(spec.family));
+    for (const StandIn& standIn : standIns())
+        if (qstrcmp(standIn.family, spec.family) == 0) font.setStyleHint(standIn.hint);
     font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);

@@ -31,6 +31,7 @@ FormDropla::FormDropla(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus); // labels and shapes never take the focus
+    setFont(fontFor(FormFont));
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, toQColor(BackColour));
@@ -54,6 +55,8 @@ FormDropla::FormDropla(QWidget* parent)
         setTabOrder(previous, button);
         previous = button;
     }
+    for (QPushButton* button : buttons_) button->raise();
+    picture1_->raise();
     connect(&optSpeed_, &QButtonGroup::idClicked, this,
             [this](int index) { game_.optSpeed_Click(static_cast<std::int16_t>(index)); });
 
@@ -182,7 +185,9 @@ bool FormDropla::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void FormDropla::mousePressEvent(QMouseEvent* event) { pressedLink_ = linkAt(event->position()); }
+void FormDropla::mousePressEvent(QMouseEvent* event) {
+    pressedLink_ = event->button() == Qt::LeftButton ? linkAt(event->position()) : nullptr;
+}
 
 void FormDropla::mouseReleaseEvent(QMouseEvent* event) {
     const Item* link = linkAt(event->position());

@@ -59,96 +59,26 @@ struct Item {
 constexpr Colour Black = 0x000000;
 constexpr Colour Yellow = 0x00FFFF;
 
-// Back to front: each item is painted over those before it.
+// Back to front: each item is painted over those before it. The cells of a
+// grid stack with index 0 at the back.
+// clang-format off
 constexpr std::array<Item, 14> Scenery{{
-    {"Shape2", Kind::RoundedBox, 2910, 3900, 1215, 975, Black, game::White, 2},
-    {"Label4", Kind::Label, 2910, 3450, 855, 375, {}, {}, 1, {"Tahoma", 12, true}, Qt::AlignLeft, "Next:"},
-    {"Shape3",
-     Kind::Cells,
-     3030,
-     4020,
-     255,
-     255,
-     {},
-     {},
-     1,
-     {},
-     Qt::AlignLeft,
-     "",
-     Role::Plain,
-     game::Grid::Preview},
-    {"Line1", Kind::Line, 90, 90, 0, 6000, Black, {}, 2},
-    {"Shape1",
-     Kind::Cells,
-     90,
-     5820,
-     255,
-     255,
-     {},
-     {},
-     1,
-     {},
-     Qt::AlignLeft,
-     "",
-     Role::Plain,
-     game::Grid::Board},
-    {"Line2", Kind::Line, 2520, 60, 0, 6020, Black, {}, 2},
-    {"Line3", Kind::Line, 90, 6090, 2415, 0, Black, {}, 2},
-    {"Label3",
-     Kind::Label,
-     2970,
-     2220,
-     300,
-     675,
-     0xFFFF80,
-     {},
-     1,
-     {"Comic Sans MS", 24, true},
-     Qt::AlignLeft,
-     "0",
-     Role::Score},
-    {"Shape4", Kind::RoundedBox, 2850, 2220, 3495, 735, 0xC0C0C0, {}, 4},
-    {"Label5",
-     Kind::Label,
-     2910,
-     330,
-     3615,
-     1095,
-     0x400000,
-     {},
-     1,
-     {"Tahoma", 48, true, true},
-     Qt::AlignHCenter,
-     "D*opla"},
-    {"lblCredits",
-     Kind::Label,
-     3360,
-     5895,
-     2970,
-     210,
-     Yellow,
-     {},
-     1,
-     {"Tahoma", 8.25, false, false, true},
-     Qt::AlignRight,
-     CreditText,
-     Role::CreditsLink},
-    {"Label2", Kind::Label, 2910, 5100, 1170, 285, {}, {}, 1, {"Tahoma", 12, true}, Qt::AlignLeft, "Speed:"},
-    {"Label1",
-     Kind::Label,
-     2700,
-     1305,
-     3690,
-     435,
-     Yellow,
-     {},
-     1,
-     {"Arial", 9.75, false, true},
-     Qt::AlignLeft,
-     MakerAddress,
-     Role::AddressLink},
-    {"Line4", Kind::Line, 3135, 1005, 3390, 0, 0x0000FF, {}, 2},
+    {"Shape2",     Kind::RoundedBox, 2910, 3900, 1215,  975, Black,    game::White, 2},
+    {"Label4",     Kind::Label,      2910, 3450,  855,  375, {},       {}, 1, {"Tahoma", 12, true}, Qt::AlignLeft, "Next:"},
+    {"Shape3",     Kind::Cells,      3030, 4020,  255,  255, {},       {}, 1, {}, Qt::AlignLeft, "", Role::Plain, game::Grid::Preview},
+    {"Line1",      Kind::Line,         90,   90,    0, 6000, Black,    {}, 2},
+    {"Shape1",     Kind::Cells,        90, 5820,  255,  255, {},       {}, 1, {}, Qt::AlignLeft, "", Role::Plain, game::Grid::Board},
+    {"Line2",      Kind::Line,       2520,   60,    0, 6020, Black,    {}, 2},
+    {"Line3",      Kind::Line,         90, 6090, 2415,    0, Black,    {}, 2},
+    {"Label3",     Kind::Label,      2970, 2220,  300,  675, 0xFFFF80, {}, 1, {"Comic Sans MS", 24, true}, Qt::AlignLeft, "0", Role::Score},
+    {"Shape4",     Kind::RoundedBox, 2850, 2220, 3495,  735, 0xC0C0C0, {}, 4},
+    {"Label5",     Kind::Label,      2910,  330, 3615, 1095, 0x400000, {}, 1, {"Tahoma", 48, true, true}, Qt::AlignHCenter, "D*opla"},
+    {"lblCredits", Kind::Label,      3360, 5895, 2970,  210, Yellow,   {}, 1, {"Tahoma", 8.25, false, false, true}, Qt::AlignRight, CreditText, Role::CreditsLink},
+    {"Label2",     Kind::Label,      2910, 5100, 1170,  285, {},       {}, 1, {"Tahoma", 12, true}, Qt::AlignLeft, "Speed:"},
+    {"Label1",     Kind::Label,      2700, 1305, 3690,  435, Yellow,   {}, 1, {"Arial", 9.75, false, true}, Qt::AlignLeft, MakerAddress, Role::AddressLink},
+    {"Line4",      Kind::Line,       3135, 1005, 3390,    0, 0x0000FF, {}, 2},
 }};
+// clang-format on
 
 // Cell grids: the first cell's place, the pitch between cells and the count per row.
 struct GridGeometry {
@@ -165,7 +95,8 @@ struct ButtonSpec {
     const char* caption;
     int x, y, w, h;
 };
-// In tab order: optSpeed(0), (2), (3), (1).
+// In tab order: optSpeed(0), (2), (3), (1). Where neighbours overlap by a
+// pixel, the higher index lies in front.
 constexpr std::array<ButtonSpec, 4> SpeedButtons{{
     {0, "Slow", 2895, 5430, 780, 330},
     {2, "Normal", 4470, 5430, 945, 330},
@@ -173,6 +104,8 @@ constexpr std::array<ButtonSpec, 4> SpeedButtons{{
     {1, "Novice", 3660, 5430, 825, 330},
 }};
 constexpr FontSpec ButtonFont{"Tahoma", 12};
+// The window's own font: it draws no text with it.
+constexpr FontSpec FormFont{"Comic Sans MS", 12};
 constexpr int Picture1Rect[4] = {2655, 1845, 135, 120};
 
 inline QColor toQColor(Colour colour) { return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF}; }

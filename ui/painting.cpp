@@ -3,10 +3,50 @@
 #include "fonts.h"
 #include "form_dropla.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 
 namespace ui {
+
+namespace {
+
+// Qt's glyph cache holds glyphs below 64 device pixels; larger text is filled
+// as outlines, which lose the emboldening of a face that has no bold of its
+// own (the title at 48 pt, every bold label at a high scale factor).
+bool losesSyntheticBold(const QPainter& painter, const QFont& font) {
+    if (!font.bold() || font.pixelSize() * painter.device()->devicePixelRatio() < 64) return false;
+    // The face's own weight class, from its OS/2 table (QRawFont reports the weight asked for).
+    const QByteArray os2 = QRawFont::fromFont(font).fontTable("OS/2");
+    if (os2.size() < 6) return false;
+    const int weightClass = static_cast<quint8>(os2[4]) << 8 | static_cast<quint8>(os2[5]);
+    return weightClass < QFont::DemiBold;
+}
+
+// One line of text as outlines, widened as FreeType emboldens a glyph: by a
+// 24th of the em, half on each side.
+void drawEmboldened(QPainter& painter, const QRectF& area, Qt::Alignment align, const QString& text) {
+    const QFont& font = painter.font();
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(text);
+    qreal x = area.left();
+    if (align & Qt::AlignRight) x = area.right() - width;
+    if (align & Qt::AlignHCenter) x = area.center().x() - width / 2;
+    QPainterPath outline;
+    outline.addText(QPointF(x, area.top() + metrics.ascent()), font, text);
+
+    painter.save();
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = painter.pen().color();
+    painter.fillPath(outline, colour);
+    painter.strokePath(outline, QPen(colour, font.pixelSize() / 24.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.restore();
+}
+
+} // namespace
 
 void FormDropla::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
@@ -51,12 +91,17 @@ void FormDropla::paintItem(QPainter& painter, const Item& item, const QRegion& e
         painter.setRenderHint(QPainter::Antialiasing, false);
         break;
     }
-    case Kind::Label:
+    case Kind::Label: {
+        // A label clips its text to its own bounds and shows an ampersand as it is.
+        const QString text = item.role == Role::Score ? scoreText_ : QString::fromUtf8(item.text);
         painter.setFont(fontFor(item.font));
         painter.setPen(item.colour ? toQColor(*item.colour) : palette().color(QPalette::WindowText));
-        painter.drawText(area, static_cast<int>(item.align | Qt::AlignTop | Qt::TextWordWrap),
-                         item.role == Role::Score ? scoreText_ : QString::fromUtf8(item.text));
+        if (losesSyntheticBold(painter, painter.font()))
+            drawEmboldened(painter, area, item.align, text);
+        else
+            painter.drawText(area, static_cast<int>(item.align | Qt::AlignTop | Qt::TextWordWrap), text);
         break;
+    }
     case Kind::Cells:
         break;
     }
