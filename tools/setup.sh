@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth valgrind
   fonts-wine fonts-liberation2 fonts-comic-neue
+  desktop-file-utils
 )
 
 missing=()

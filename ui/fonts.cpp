@@ -31,7 +31,8 @@ const std::array<StandIn, 3>& standIns() {
         {"Comic Sans MS",
          QFont::Cursive,
          {},
-         {QStringLiteral("Comic Neue"), QStringLiteral("Comic Relief"), QStringLiteral("Comic Neue Angular")}},
+         {QStringLiteral("Comic Neue"), QStringLiteral("Comic Relief"),
+          QStringLiteral("Comic Neue Angular")}},
         {"Arial",
          QFont::SansSerif,
          {},
@@ -57,7 +58,8 @@ void installFonts() {
         }
         if (QFontDatabase::hasFamily(family)) continue;
         for (const QString& lookAlike : font.lookAlikes)
-            if (QFontDatabase::hasFamily(lookAlike) && !candidates.contains(lookAlike)) candidates << lookAlike;
+            if (QFontDatabase::hasFamily(lookAlike) && !candidates.contains(lookAlike))
+                candidates << lookAlike;
         if (!candidates.isEmpty()) QFont::insertSubstitutions(family, candidates);
     }
 }

@@ -42,7 +42,8 @@ void drawEmboldened(QPainter& painter, const QRectF& area, Qt::Alignment align, 
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour = painter.pen().color();
     painter.fillPath(outline, colour);
-    painter.strokePath(outline, QPen(colour, font.pixelSize() / 24.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(outline,
+                       QPen(colour, font.pixelSize() / 24.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.restore();
 }
 
