@@ -26,6 +26,10 @@ build-asan: setup
 test-asan: build-asan
 	QT_QPA_PLATFORM=offscreen ctest --preset asan
 
+# Figures, not a test: neither `make test` nor CI runs them. About 3 minutes.
+bench: build
+	bench/run.sh $(BUILD)
+
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/dropla_screenshot doc/screenshot.png
 

@@ -1,0 +1,88 @@
+// Starts like the game does, up to the first paint of its window, then exits.
+// Usage: first_paint dropla|bare|label
+//   dropla: the game's window, built exactly as the game's main() builds it;
+//   bare:   a plain QWidget of the same size, the floor Qt itself sets;
+//   label:  the same with one line of text in the default font, which adds
+//           the font set-up that any window showing text pays.
+// Prints the CLOCK_MONOTONIC time of the first paint in nanoseconds and the
+// peak resident memory (VmHWM) in KiB; startup_bench reads them.
+
+#include "fonts.h"
+#include "form_dropla.h"
+#include "layout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+long long peakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
+    return -1;
+}
+
+// Once the window's first paint event has been handled and the frame flushed,
+// reports and quits.
+class FirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [] {
+                const long long paintedAt = monotonicNs();
+                std::printf("%lld %lld\n", paintedAt, peakResidentKiB());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc == 2 ? argv[1] : "";
+    if (mode != "dropla" && mode != "bare" && mode != "label") {
+        std::fprintf(stderr, "usage: first_paint dropla|bare|label\n");
+        return 2;
+    }
+    FirstPaint firstPaint;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("dropla"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("dropla"));
+    std::unique_ptr<QWidget> window;
+    if (mode == "dropla") {
+        ui::installFonts();
+        auto form = std::make_unique<ui::FormDropla>();
+        form->installEventFilter(&firstPaint);
+        form->showCentred();
+        window = std::move(form);
+    } else {
+        window = std::make_unique<QWidget>();
+        window->setFixedSize(qRound(ui::ClientWidth / ui::TwipsPerPixel),
+                             qRound(ui::ClientHeight / ui::TwipsPerPixel));
+        if (mode == "label") new QLabel(QStringLiteral("Orvan's Dropla"), window.get());
+        window->installEventFilter(&firstPaint);
+        window->show();
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints its figures: `make bench`.
+# Usage: bench/run.sh [build dir, default build/default]
+# The figures are medians of repeated runs; on a machine busy with other work
+# they still move, so compare figures taken on the same quiet machine.
+set -euo pipefail
+
+build=${1:-build/default}
+bench_dir="$build/bench"
+here=$(dirname "$0")
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+repeat=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), Qt $(qtpaths6 --qt-version 2>/dev/null || echo unknown), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "== The rules alone (p50_ns: median of single runs; Time: their mean) =="
+"$bench_dir/rules_bench" "${repeat[@]}"
+echo
+echo "== The window on the offscreen platform (p50_us: median of single runs) =="
+QT_QPA_PLATFORM=offscreen "$bench_dir/window_bench" "${repeat[@]}"
+echo
+echo "== Timer1's pace =="
+"$bench_dir/timer_precision" 10 3
+echo
+echo "== Start-up and memory =="
+"$here/startup.sh" "$build" 7
