@@ -1,58 +1,66 @@
 #!/usr/bin/env bash
 # Smoke test on a real X server: starts the game under Xvfb, finds its window
-# by title, closes it as a desktop's close button would, and expects the
-# program to end with status 0. Every wait is bounded.
+# by title and ends it two ways, each time expecting the program to end with
+# status 0: closed as a desktop's close button closes it, and played to the
+# end, with the final-score box answered. Every wait is bounded.
 #
-# Usage: smoke_real_x.sh <path to dropla> <path to x_close_window>
+# Usage: smoke_real_x.sh <path to dropla> <path to x_window_driver>
 set -euo pipefail
 
 if [[ $# -ne 2 ]]; then
-  echo "usage: $0 <dropla> <x_close_window>" >&2
+  echo "usage: $0 <dropla> <x_window_driver>" >&2
   exit 2
 fi
 
 if [[ -z "${DROPLA_SMOKE_UNDER_X:-}" ]]; then
   dropla=$(realpath "$1")
-  closer=$(realpath "$2")
+  driver=$(realpath "$2")
   export DROPLA_SMOKE_UNDER_X=1
   # The outer bound only catches a stuck Xvfb; the steps below have their own.
-  exec timeout --kill-after=5 90 \
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$dropla" "$closer"
+  exec timeout --kill-after=5 150 \
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$dropla" "$driver"
 fi
 
 dropla=$1
-closer=$2
+driver=$2
+title="Orvan's D*opla"
+box_title="Orvan's Dropla"
 # The window tests run offscreen; this one must meet the X server.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-"$dropla" &
-pid=$!
-
-stop_game() {
-  kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+# run_game <what> <driver arguments...>: starts the game, lets the driver end
+# it, and expects the program gone with status 0 within 10 s of that.
+run_game() {
+  local what=$1
+  shift
+  "$dropla" &
+  local pid=$!
+  if ! "$driver" "$@"; then
+    echo "FAIL ($what): the driver could not do its part" >&2
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    return 1
+  fi
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL ($what): the game still runs 10 s later" >&2
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    return 1
+  fi
+  local status=0
+  wait "$pid" || status=$?
+  if [[ $status -ne 0 ]]; then
+    echo "FAIL ($what): the game ended with status $status" >&2
+    return 1
+  fi
+  echo "PASS ($what): the game ended with status 0"
 }
 
-if ! "$closer" "Orvan's D*opla" 20; then
-  echo "FAIL: the game's window did not appear" >&2
-  stop_game
-  exit 1
-fi
-
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "FAIL: the game still runs 10 s after its window was asked to close" >&2
-  stop_game
-  exit 1
-fi
-
-status=0
-wait "$pid" || status=$?
-if [[ $status -ne 0 ]]; then
-  echo "FAIL: the game ended with status $status" >&2
-  exit 1
-fi
-echo "PASS: the game closed its window and ended with status 0"
+failed=0
+run_game "closed by its close button" close "$title" 20 || failed=1
+run_game "played to the end" play "$title" "$box_title" 90 || failed=1
+exit $failed

@@ -1,0 +1,177 @@
+// Drives a top-level window, found by its exact title, on the X server in
+// DISPLAY, with the requests a desktop and a keyboard send.
+//
+//   x_window_driver close <title> <seconds>
+//     Sends WM_DELETE_WINDOW, as a close button does.
+//   x_window_driver play <title> <box title> <seconds>
+//     Presses Down in the window until a box with <box title> opens, presses
+//     Return in the box, and waits for the window to go away.
+//
+// Exit status: 0 done, 1 not done within <seconds>, 2 no display or bad arguments.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
+
+// The UTF-8 title of window, or its older WM_NAME.
+std::optional<std::string> titleOf(Display* display, Window window) {
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        std::string title(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+        if (type == utf8) return title;
+    }
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        std::string title(name);
+        XFree(name);
+        return title;
+    }
+    return std::nullopt;
+}
+
+bool isViewable(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// Searches the whole tree: with a window manager the window sits inside its frame.
+std::optional<Window> findWindow(Display* display, Window parent, const std::string& title) {
+    if (titleOf(display, parent) == title && isViewable(display, parent)) return parent;
+    Window root = 0;
+    Window up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count)) return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned int n = 0; n < count && !found; ++n) found = findWindow(display, children[n], title);
+    if (children) XFree(children);
+    return found;
+}
+
+std::optional<Window> findWindow(Display* display, const std::string& title) {
+    return findWindow(display, DefaultRootWindow(display), title);
+}
+
+std::optional<Window> waitForWindow(Display* display, const std::string& title, Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+        if (const auto window = findWindow(display, title)) return window;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::fprintf(stderr, "x_window_driver: no window titled \"%s\"\n", title.c_str());
+    return std::nullopt;
+}
+
+bool acceptsDelete(Display* display, Window window, Atom deleteWindow) {
+    Atom* protocols = nullptr;
+    int count = 0;
+    if (!XGetWMProtocols(display, window, &protocols, &count)) return false;
+    bool accepts = false;
+    for (int n = 0; n < count; ++n) accepts = accepts || protocols[n] == deleteWindow;
+    XFree(protocols);
+    return accepts;
+}
+
+int close(Display* display, const std::string& title, Clock::time_point deadline) {
+    const auto window = waitForWindow(display, title, deadline);
+    if (!window) return 1;
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    if (!acceptsDelete(display, *window, deleteWindow))
+        std::fprintf(stderr, "x_window_driver: the window does not announce WM_DELETE_WINDOW\n");
+
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = *window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, *window, False, NoEventMask, &event);
+    XSync(display, False);
+    std::printf("x_window_driver: asked \"%s\" to close\n", title.c_str());
+    return 0;
+}
+
+void pressKey(Display* display, Window window, KeySym key) {
+    XEvent event{};
+    event.xkey.display = display;
+    event.xkey.window = window;
+    event.xkey.root = DefaultRootWindow(display);
+    event.xkey.time = CurrentTime;
+    event.xkey.same_screen = True;
+    event.xkey.keycode = XKeysymToKeycode(display, key);
+    for (const int type : {KeyPress, KeyRelease}) {
+        event.xkey.type = type;
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+    XSync(display, False);
+}
+
+int play(Display* display, const std::string& title, const std::string& boxTitle,
+         Clock::time_point deadline) {
+    const auto window = waitForWindow(display, title, deadline);
+    if (!window) return 1;
+    while (Clock::now() < deadline) {
+        if (const auto box = findWindow(display, boxTitle)) {
+            std::printf("x_window_driver: the box \"%s\" opened; pressing Return\n", boxTitle.c_str());
+            pressKey(display, *box, XK_Return);
+            while (Clock::now() < deadline) {
+                if (!findWindow(display, title)) return 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            std::fprintf(stderr, "x_window_driver: \"%s\" stayed after its box\n", title.c_str());
+            return 1;
+        }
+        pressKey(display, *window, XK_Down);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    std::fprintf(stderr, "x_window_driver: no box \"%s\" in time\n", boxTitle.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    const int wanted = command == "close" ? 4 : command == "play" ? 5 : 0;
+    if (argc != wanted) {
+        std::fprintf(stderr,
+                     "usage: %s close <title> <seconds>\n       %s play <title> <box title> <seconds>\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    const auto deadline = Clock::now() + std::chrono::seconds(std::atoi(argv[argc - 1]));
+    const DisplayPtr display(XOpenDisplay(nullptr));
+    if (!display) {
+        std::fprintf(stderr, "x_window_driver: cannot open display\n");
+        return 2;
+    }
+    return command == "close" ? close(display.get(), argv[2], deadline)
+                              : play(display.get(), argv[2], argv[3], deadline);
+}
