@@ -91,12 +91,16 @@ public:
     bool ended() const { return ended_ || !form.isVisible(); }
 
 private:
+    // The keys come as events of their own after the tick, as a player's do,
+    // so that they never delay what the tick does.
     void steer() {
         if (form.rules().CurType == 0 || form.rules().PosY != 25) return; // not a new piece
         static constexpr std::array<int, 10> Shifts{-3, 3, -1, 1, 5, -2, 2, 0, 4, -4};
         const int shift = Shifts[static_cast<std::size_t>(pieces_++) % Shifts.size()];
-        for (int n = 0; n < std::abs(shift); ++n)
-            QTest::keyClick(form.windowHandle(), shift < 0 ? Qt::Key_Left : Qt::Key_Right);
+        QTimer::singleShot(0, &form, [this, shift] {
+            for (int n = 0; n < std::abs(shift); ++n)
+                QTest::keyClick(form.windowHandle(), shift < 0 ? Qt::Key_Left : Qt::Key_Right);
+        });
     }
 
     QTimer guard_;
