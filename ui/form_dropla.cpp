@@ -77,7 +77,9 @@ FormDropla::FormDropla(QWidget* parent)
 FormDropla::~FormDropla() = default;
 
 void FormDropla::showCentred() {
-    QRect frame(QPoint(), size());
+    // The window as a whole, title bar and border included, as far as the
+    // platform knows them before the window is shown.
+    QRect frame(QPoint(), size().grownBy(windowHandle()->frameMargins()));
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
     show();

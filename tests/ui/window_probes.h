@@ -1,0 +1,80 @@
+#pragma once
+
+// Pixels of the window as it opens, at 96 DPI (twips / 15), that hold at any
+// scale factor. Cells are white on the board and bordered light grey in the
+// preview at start; nothing here depends on which piece comes next.
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <cstdlib>
+
+namespace probes {
+
+inline const QColor Background(48, 57, 97); // &H00613930&
+inline const QColor Black(0, 0, 0);
+inline const QColor White(255, 255, 255);
+inline const QColor Red(255, 0, 0);
+inline const QColor LightGrey(224, 224, 224); // preview cell borders
+inline const QColor FrameGrey(192, 192, 192); // Shape4, &H00C0C0C0&
+
+struct Probe {
+    const char* what;
+    QPoint at;
+    QColor colour;
+};
+
+inline const Probe AtStart[] = {
+    {"background left of the well", {2, 200}, Background},
+    {"background between the well and the title", {180, 60}, Background},
+    {"background between Next: and the score frame", {300, 240}, Background},
+    {"background at the right edge", {430, 300}, Background},
+    {"Picture1, in the window's colour", {180, 126}, Background},
+    // Line1 from (90, 90) to (90, 6090), 2 px: its right pixel lies under the cells.
+    {"Line1, the left side", {5, 200}, Black},
+    {"Line1 at the floor", {5, 404}, Black},
+    // Line2 from (2520, 60) to (2520, 6080).
+    {"Line2, the right side", {167, 200}, Black},
+    {"Line2, second pixel", {168, 200}, Black},
+    // Line3 from (90, 6090) to (2505, 6090).
+    {"Line3, the floor", {80, 405}, Black},
+    {"Line3, second pixel", {80, 406}, Black},
+    {"no line along the top of the well", {80, 3}, Background},
+    {"no line above the top row's border", {80, 2}, Background},
+    {"top row border of the board", {80, 4}, White},
+    {"board cell fill, bottom left", {14, 396}, White},
+    // Line4 from (3135, 1005) to (6525, 1005), drawn over the title.
+    {"Line4 under the title", {300, 66}, Red},
+    {"Line4, second pixel", {300, 67}, Red},
+    {"Line4 at the right edge of the window", {431, 66}, Red},
+    // Shape2 at (2910, 3900), 1215 x 975: a black 2 px border, white inside.
+    {"Shape2 left border", {194, 292}, Black},
+    {"Shape2 left border, second pixel", {195, 292}, Black},
+    {"Shape2 bottom border", {230, 324}, Black},
+    {"Shape2 white left of the cells", {198, 292}, White},
+    {"Shape2 white right of the cells", {270, 292}, White},
+    {"Shape2 white above the cells", {230, 264}, White},
+    {"Shape2 white below the cells", {230, 320}, White},
+    {"preview cell 0 border", {202, 268}, LightGrey},
+    {"preview cell 11 border", {266, 316}, LightGrey},
+    // Shape4 at (2850, 2220), 3495 x 735: a 4 px light grey frame, open inside.
+    {"Shape4 left side", {191, 172}, FrameGrey},
+    {"Shape4 right side", {421, 172}, FrameGrey},
+    {"Shape4 top side", {300, 149}, FrameGrey},
+    {"Shape4 bottom side", {300, 195}, FrameGrey},
+    {"inside Shape4, open to the background", {300, 172}, Background},
+};
+
+inline bool near(QColor seen, const QColor& wanted, int tolerance = 2) {
+    return std::abs(seen.red() - wanted.red()) <= tolerance &&
+           std::abs(seen.green() - wanted.green()) <= tolerance &&
+           std::abs(seen.blue() - wanted.blue()) <= tolerance;
+}
+
+inline QString describe(QColor colour) {
+    return QStringLiteral("(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+} // namespace probes
