@@ -27,6 +27,8 @@ title="Orvan's D*opla"
 box_title="Orvan's Dropla"
 # The window tests run offscreen; this one must meet the X server.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# Read only by a sanitizer build: leaks of the system's libraries are not the game's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/lsan_system.supp"
 
 # run_game <what> <driver arguments...>: starts the game, lets the driver end
 # it, and expects the program gone with status 0 within 10 s of that.
