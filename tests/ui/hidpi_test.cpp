@@ -1,0 +1,132 @@
+// At a device pixel ratio of 2 the window is drawn at twice the size, every
+// control in proportion and every edge on whole device pixels. The picture is
+// taken by the screenshot tool in its own process, since the scale factor is
+// fixed when an application starts.
+
+#include "shown_form.h"
+#include "window_probes.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <array>
+#include <climits>
+
+namespace {
+
+using probes::describe;
+using probes::near;
+
+// The bounding box of pixels close to a colour inside a rectangle.
+QRect inkBox(const QImage& picture, const QRect& area, const QColor& colour, int tolerance) {
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (near(picture.pixelColor(x, y), colour, tolerance)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QRect doubled(const QRect& area) { return {area.topLeft() * 2, area.size() * 2}; }
+
+class HiDpi : public ShownForm {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(scratch.isValid());
+        const QString file = scratch.filePath(QStringLiteral("window@2x.png"));
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral(DROPLA_SCREENSHOT), {QStringLiteral("--start"), file});
+        ASSERT_TRUE(tool.waitForFinished(30000)) << tool.errorString().toStdString();
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        picture = QImage(file);
+    }
+
+    static inline QTemporaryDir scratch;
+    static inline QImage picture;
+};
+
+TEST_F(HiDpi, WindowIsTwiceTheSize) { EXPECT_EQ(picture.size(), QSize(864, 828)); }
+
+TEST_F(HiDpi, EveryProbeFillsItsFourDevicePixels) {
+    ASSERT_EQ(picture.size(), QSize(864, 828));
+    for (const probes::Probe& probe : probes::AtStart)
+        for (const QPoint device : {probe.at * 2, probe.at * 2 + QPoint(1, 0), probe.at * 2 + QPoint(0, 1),
+                                    probe.at * 2 + QPoint(1, 1)}) {
+            const QColor seen = picture.pixelColor(device);
+            EXPECT_TRUE(near(seen, probe.colour))
+                << probe.what << " at device pixel " << device.x() << ", " << device.y() << ": wanted "
+                << describe(probe.colour).toStdString() << ", seen " << describe(seen).toStdString();
+        }
+}
+
+TEST_F(HiDpi, EdgesAreSharp) {
+    ASSERT_EQ(picture.size(), QSize(864, 828));
+    // Across the left side of the well, the floor and Shape2's border: no
+    // blended device pixel between the colours on either side.
+    struct Edge {
+        const char* what;
+        QPoint from;
+        QPoint step;
+        int length;
+    };
+    const std::array<Edge, 3> edges{{
+        {"Line1 into the board", {4, 400}, {1, 0}, 24},
+        {"the floor", {100, 800}, {0, 1}, 24},
+        {"Shape2's left border", {380, 584}, {1, 0}, 24},
+    }};
+    const std::array<QColor, 3> allowed{probes::Background, probes::Black, probes::White};
+    for (const Edge& edge : edges)
+        for (int n = 0; n < edge.length; ++n) {
+            const QPoint at = edge.from + edge.step * n;
+            const QColor seen = picture.pixelColor(at);
+            EXPECT_TRUE(
+                std::any_of(allowed.begin(), allowed.end(), [&](const QColor& c) { return near(seen, c); }))
+                << edge.what << ": blended pixel " << describe(seen).toStdString() << " at " << at.x() << ", "
+                << at.y();
+        }
+}
+
+struct TextCase {
+    const char* what;
+    QRect area; // at 96 DPI
+    QColor colour;
+    int tolerance;
+};
+
+TEST_F(HiDpi, TextAndButtonsKeepTheirPlacesInProportion) {
+    ASSERT_EQ(picture.size(), QSize(864, 828));
+    const QImage single = form.grab().toImage();
+    ASSERT_EQ(single.size(), QSize(432, 414));
+    const std::array<TextCase, 8> texts{{
+        {"Label1", {180, 87, 246, 29}, QColor(255, 255, 0), 60},
+        {"lblCredits", {224, 393, 198, 14}, QColor(255, 255, 0), 60},
+        {"Label2", {194, 340, 78, 19}, QColor(0, 0, 0), 30},
+        {"Label4", {194, 230, 57, 25}, QColor(0, 0, 0), 30},
+        {"Label5", {194, 22, 238, 73}, QColor(0, 0, 64), 16},
+        {"Label3", {198, 152, 20, 41}, QColor(128, 255, 255), 60},
+        {"Slow button's caption", {197, 365, 44, 16}, QColor(0, 0, 0), 60},
+        {"Hard button's caption", {364, 365, 55, 16}, QColor(0, 0, 0), 60},
+    }};
+    for (const TextCase& text : texts) {
+        SCOPED_TRACE(text.what);
+        const QRect at96 = inkBox(single, text.area, text.colour, text.tolerance);
+        const QRect at192 = inkBox(picture, doubled(text.area), text.colour, text.tolerance);
+        ASSERT_FALSE(at96.isNull());
+        ASSERT_FALSE(at192.isNull());
+        // Glyphs are hinted anew at each size: a pixel either way at 96 DPI.
+        EXPECT_NEAR(at192.left(), 2 * at96.left(), 4);
+        EXPECT_NEAR(at192.right(), 2 * at96.right() + 1, 4);
+        EXPECT_NEAR(at192.top(), 2 * at96.top(), 4);
+        EXPECT_NEAR(at192.bottom(), 2 * at96.bottom() + 1, 4);
+    }
+}
+
+} // namespace
