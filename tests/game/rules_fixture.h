@@ -54,6 +54,17 @@ inline std::vector<Cell> placesOf(const std::vector<std::string>& picture, int p
     return places;
 }
 
+// A 4 x 4 shape matrix (Piece, NextPiece, RotBuf) as a picture, rows top first.
+template <class Shape> std::vector<std::string> pattern(const Shape& shape) {
+    std::vector<std::string> rows;
+    for (int j = 1; j <= 4; ++j) {
+        std::string text;
+        for (int i = 1; i <= 4; ++i) text += shape(i, j) == Block ? 'X' : '.';
+        rows.push_back(text);
+    }
+    return rows;
+}
+
 // The places in a and not in b; both sorted.
 inline std::vector<Cell> without(const std::vector<Cell>& a, const std::vector<Cell>& b) {
     std::vector<Cell> rest;
@@ -117,16 +128,8 @@ protected:
         return rows;
     }
 
-    // A 4 x 4 shape matrix (Piece, NextPiece, RotBuf) as a picture, rows top first.
-    template <class Shape> static std::vector<std::string> pattern(const Shape& shape) {
-        std::vector<std::string> rows;
-        for (int j = 1; j <= 4; ++j) {
-            std::string text;
-            for (int i = 1; i <= 4; ++i) text += shape(i, j) == Block ? 'X' : '.';
-            rows.push_back(text);
-        }
-        return rows;
-    }
+    // The well places of the falling piece's blocks, sorted.
+    std::vector<Cell> pieceCells() const { return placesOf(pattern(game.Piece), game.PosX, game.PosY); }
 
     // The preview cells as three rows of four: '.' light grey, '1'..'7' a type's colour.
     std::vector<std::string> preview() const {
