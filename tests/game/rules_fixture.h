@@ -191,7 +191,7 @@ protected:
         EXPECT_EQ(now.boardCells.fill, before.boardCells.fill);
         EXPECT_EQ(now.previewCells.fill, before.previewCells.fill);
         EXPECT_EQ(now.timerInterval, before.timerInterval);
-        EXPECT_TRUE(tk.paints.empty()) << tk.paints.size() << " board cells painted";
+        EXPECT_TRUE(tk.boardPaints.empty()) << tk.boardPaints.size() << " board cells painted";
     }
 
     // Starts a clean record of what the rules ask of the toolkit.
