@@ -30,6 +30,11 @@ struct DisplayCloser {
 };
 using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
 
+// Windows come and go while the tree is searched (the box closes, the game
+// ends): a request on a window that has just gone fails and is ignored,
+// instead of Xlib's default of ending this program.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
 // The UTF-8 title of window, or its older WM_NAME.
 std::optional<std::string> titleOf(Display* display, Window window) {
     const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
@@ -166,12 +171,14 @@ int main(int argc, char** argv) {
                      argv[0], argv[0]);
         return 2;
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const auto deadline = Clock::now() + std::chrono::seconds(std::atoi(argv[argc - 1]));
     const DisplayPtr display(XOpenDisplay(nullptr));
     if (!display) {
         std::fprintf(stderr, "x_window_driver: cannot open display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreError);
     return command == "close" ? close(display.get(), argv[2], deadline)
                               : play(display.get(), argv[2], argv[3], deadline);
 }
