@@ -26,7 +26,7 @@ build-asan: setup
 test-asan: build-asan
 	QT_QPA_PLATFORM=offscreen ctest --preset asan
 
-# Figures, not a test: neither `make test` nor CI runs them. About 3 minutes.
+# Figures, not a test: neither `make test` nor CI runs them. About 5 minutes.
 bench: build
 	bench/run.sh $(BUILD)
 
