@@ -28,7 +28,7 @@ constexpr const char* MakerAddress = "https://dropla.example.org/";
 constexpr const char* CreditText = "Orvan's Dropla - puzzles & pastimes";
 constexpr const char* CreditsToolTip = MakerAddress; // both link labels open this
 
-enum class Kind { Label, Line, Box, RoundedBox, Cells };
+enum class Kind { Label, Line, RoundedBox, Cells };
 
 // What a label shows beyond fixed text.
 enum class Role { Plain, Score, AddressLink, CreditsLink };

@@ -80,12 +80,11 @@ void FormDropla::paintItem(QPainter& painter, const Item& item, const QRegion& e
         painter.setPen(QPen(toQColor(*item.colour), item.penPixels, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(area.topLeft(), area.bottomRight());
         break;
-    case Kind::Box:
     case Kind::RoundedBox: {
         // The border lies inside the shape's bounds.
         const QRectF inside = area.adjusted(halfPen, halfPen, -halfPen, -halfPen);
-        const qreal radius = item.kind == Kind::RoundedBox ? std::min(area.width(), area.height()) / 6 : 0;
-        painter.setRenderHint(QPainter::Antialiasing, item.kind == Kind::RoundedBox);
+        const qreal radius = std::min(area.width(), area.height()) / 6;
+        painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(toQColor(*item.colour), item.penPixels));
         painter.setBrush(item.fill ? QBrush(toQColor(*item.fill)) : Qt::NoBrush);
         painter.drawRoundedRect(inside, radius, radius);
