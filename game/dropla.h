@@ -46,8 +46,15 @@ private:
     }
 
     // Cell operations: an index outside the grid fails the statement.
-    void paint(long long index, Colour colour);
-    std::optional<Colour> colourOf(long long index) const;
+    // Inline: the row shift of CheckLines makes hundreds of these calls.
+    void paint(long long index, Colour colour) {
+        if (index < 0 || index >= gridSize(Grid::Board)) return;
+        tk_.setFillColor(Grid::Board, static_cast<int>(index), colour);
+    }
+    std::optional<Colour> colourOf(long long index) const {
+        if (index < 0 || index >= gridSize(Grid::Board)) return std::nullopt;
+        return tk_.fillColor(Grid::Board, static_cast<int>(index));
+    }
     // Board column and row of the falling piece's place (i, j).
     long long column() const { return static_cast<long long>(PosX) + i - 1; }
     long long row() const { return static_cast<long long>(PosY) - j + 1; }
