@@ -135,7 +135,19 @@ void FormDropla::selectSpeedButton(std::int16_t index) {
     game_.optSpeed_Click(index);
 }
 
-void FormDropla::setTimerInterval(int milliseconds) { timer1_.setInterval(milliseconds); }
+void FormDropla::setTimerInterval(int milliseconds) {
+    // Setting an interval restarts a running QTimer's countdown from now, and
+    // now is a little after the tick that brought the piece. Keeping the
+    // countdown when the pace stays (as at the fastest pace) keeps the beat exact.
+    if (milliseconds == timer1_.interval()) return;
+    timer1_.setInterval(milliseconds);
+}
+
+void FormDropla::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the game at once: no tick may run behind it.
+    timer1_.stop();
+    QWidget::closeEvent(event);
+}
 
 void FormDropla::focusPicture1() { picture1_->setFocus(Qt::OtherFocusReason); }
 
