@@ -45,9 +45,12 @@ const std::array<StandIn, 3>& standIns() {
 } // namespace
 
 void installFonts() {
+    // One look at the installed families: asking for a missing family one at a
+    // time runs a full font substitution each time, at every start.
+    const QStringList installed = QFontDatabase::families();
     for (const StandIn& font : standIns()) {
         const QString family = QString::fromUtf8(font.family);
-        if (QFontDatabase::hasFamily(family)) continue;
+        if (installed.contains(family, Qt::CaseInsensitive)) continue;
         QStringList candidates;
         for (const QString& file : font.files) {
             const int id = QFontDatabase::addApplicationFont(file);
@@ -56,9 +59,9 @@ void installFonts() {
             for (const QString& registered : QFontDatabase::applicationFontFamilies(id))
                 if (!candidates.contains(registered)) candidates << registered;
         }
-        if (QFontDatabase::hasFamily(family)) continue;
+        if (candidates.contains(family, Qt::CaseInsensitive)) continue;
         for (const QString& lookAlike : font.lookAlikes)
-            if (QFontDatabase::hasFamily(lookAlike) && !candidates.contains(lookAlike))
+            if (installed.contains(lookAlike, Qt::CaseInsensitive) && !candidates.contains(lookAlike))
                 candidates << lookAlike;
         if (!candidates.isEmpty()) QFont::insertSubstitutions(family, candidates);
     }
