@@ -26,6 +26,14 @@ build-asan: setup
 test-asan: build-asan
 	QT_QPA_PLATFORM=offscreen ctest --preset asan
 
+# Ten million random events against the rules, under ASan + UBSan.
+soak: build-asan
+	$(ASAN)/tests/robustness/dropla_soak 10000000
+
+# One whole game in the real window under valgrind: nothing may be definitely lost.
+leakcheck: build
+	tests/robustness/leakcheck.sh $(BUILD)/tests/robustness/dropla_leak_game
+
 # Figures, not a test: neither `make test` nor CI runs them. About 5 minutes.
 bench: build
 	bench/run.sh $(BUILD)
