@@ -56,4 +56,13 @@ TEST_F(NewPieceTimer, KeepsLoweringTheIntervalPieceByPiece) {
     EXPECT_EQ(form.timer1().interval(), 247);
 }
 
+TEST_F(NewPieceTimer, StopsWhenThePlayerClosesTheWindow) {
+    ASSERT_TRUE(waitForFirstPiece());
+    const int row = form.rules().PosY;
+    ASSERT_TRUE(form.close());
+    EXPECT_FALSE(form.timer1().isActive());
+    QTest::qWait(3 * form.timer1().interval());
+    EXPECT_EQ(form.rules().PosY, row) << "no tick runs behind a closed window";
+}
+
 } // namespace
