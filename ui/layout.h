@@ -87,7 +87,6 @@ struct GridGeometry {
 };
 constexpr GridGeometry BoardGeometry{90, 5820, 240, 255, 10, -1};
 constexpr GridGeometry PreviewGeometry{3030, 4020, 240, 255, 4, +1};
-constexpr Colour BoardBorder = game::White;
 
 // The child widgets, above all the scenery.
 struct ButtonSpec {
