@@ -67,14 +67,14 @@ void installFonts() {
     }
 }
 
-QFont fontFor(const FontSpec& spec) {
-    QFont font(QString::fromUtf8(spec.family));
+QFont fontFor(const FontSpec& wanted) {
+    QFont font(QString::fromUtf8(wanted.family));
     for (const StandIn& standIn : standIns())
-        if (qstrcmp(standIn.family, spec.family) == 0) font.setStyleHint(standIn.hint);
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+        if (qstrcmp(standIn.family, wanted.family) == 0) font.setStyleHint(standIn.hint);
+    font.setPixelSize(static_cast<int>(std::lround(wanted.points * 96.0 / 72.0)));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     return font;
 }
 

@@ -12,6 +12,6 @@ void installFonts();
 
 // A layout font at its size in pixels at 96 DPI, so that text keeps its place
 // in the fixed-size window whatever the screen's logical DPI.
-QFont fontFor(const FontSpec& spec);
+QFont fontFor(const FontSpec& wanted);
 
 } // namespace ui

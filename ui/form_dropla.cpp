@@ -44,14 +44,14 @@ FormDropla::FormDropla(QWidget* parent)
     picture1_->setFocusPolicy(Qt::StrongFocus);
 
     QWidget* previous = picture1_;
-    for (const ButtonSpec& spec : SpeedButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.caption), this);
-        button->setObjectName(QStringLiteral("optSpeed%1").arg(spec.index));
-        button->setGeometry(pixelRect(spec.x, spec.y, spec.w, spec.h));
+    for (const ButtonSpec& place : SpeedButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(place.caption), this);
+        button->setObjectName(QStringLiteral("optSpeed%1").arg(place.index));
+        button->setGeometry(pixelRect(place.x, place.y, place.w, place.h));
         button->setFont(fontFor(ButtonFont));
         button->setCheckable(true);
-        optSpeed_.addButton(button, spec.index);
-        buttons_.at(spec.index) = button;
+        optSpeed_.addButton(button, place.index);
+        buttons_.at(place.index) = button;
         setTabOrder(previous, button);
         previous = button;
     }

@@ -41,18 +41,18 @@ std::vector<ui::FontSpec> layoutFonts() {
 }
 
 TEST(Fonts, EveryLayoutFontResolvesToItsFaceInStyle) {
-    for (const ui::FontSpec& spec : layoutFonts()) {
-        const FaceCase& face = faceFor(spec.family);
-        SCOPED_TRACE(testing::Message() << spec.family << " " << spec.points << " pt");
+    for (const ui::FontSpec& wanted : layoutFonts()) {
+        const FaceCase& face = faceFor(wanted.family);
+        SCOPED_TRACE(testing::Message() << wanted.family << " " << wanted.points << " pt");
         if (!QFile::exists(QString::fromUtf8(face.packageFile))) {
             ADD_FAILURE() << "missing " << face.packageFile << ": run tools/setup.sh";
             continue;
         }
-        const QFontInfo info(ui::fontFor(spec));
+        const QFontInfo info(ui::fontFor(wanted));
         EXPECT_EQ(info.family(), QString::fromUtf8(face.face));
-        EXPECT_EQ(info.bold(), spec.bold);
-        EXPECT_EQ(info.italic(), spec.italic);
-        EXPECT_EQ(info.underline(), spec.underline);
+        EXPECT_EQ(info.bold(), wanted.bold);
+        EXPECT_EQ(info.italic(), wanted.italic);
+        EXPECT_EQ(info.underline(), wanted.underline);
     }
 }
 
