@@ -70,6 +70,7 @@ FormDropla::FormDropla(QWidget* parent)
     winId();
     windowHandle()->installEventFilter(this);
 
+    scoreRect_ = measureScoreLabel();
     game_.Form_Load();
     timer1_.start();
 }
@@ -113,7 +114,7 @@ void FormDropla::setFillStyleSolid(game::Grid grid, int index) {
     update(cellRect(grid, index).toAlignedRect());
 }
 
-QRectF FormDropla::scoreLabelRect() const {
+QRectF FormDropla::measureScoreLabel() const {
     const Item& label = *std::find_if(Scenery.begin(), Scenery.end(),
                                       [](const Item& item) { return item.role == Role::Score; });
     const QRectF start = pixels(label.x, label.y, label.w, label.h);
@@ -124,9 +125,10 @@ QRectF FormDropla::scoreLabelRect() const {
 void FormDropla::setScoreCaption(const std::string& text) {
     const QString caption = QString::fromStdString(text);
     if (caption == scoreText_) return;
-    const QRect before = scoreLabelRect().toAlignedRect();
+    const QRect before = scoreRect_.toAlignedRect();
     scoreText_ = caption;
-    update(before.united(scoreLabelRect().toAlignedRect()));
+    scoreRect_ = measureScoreLabel();
+    update(before.united(scoreRect_.toAlignedRect()));
 }
 
 void FormDropla::selectSpeedButton(std::int16_t index) {

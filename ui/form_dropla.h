@@ -33,7 +33,7 @@ public:
     QPushButton* speedButton(int index) const { return buttons_.at(index); }
     QString scoreText() const { return scoreText_; }
     // Where Label3 is drawn now: it sizes itself to its text.
-    QRectF scoreLabelRect() const;
+    QRectF scoreLabelRect() const { return scoreRect_; }
 
     // Toolkit services.
     void setFillColor(game::Grid grid, int index, game::Colour colour) override;
@@ -70,6 +70,7 @@ private:
 
     void paintItem(class QPainter& painter, const Item& item, const QRegion& exposed) const;
     void paintCells(QPainter& painter, game::Grid grid, const QRegion& exposed) const;
+    QRectF measureScoreLabel() const;
     const Item* linkAt(QPointF position) const;
     void lblCredits_Click();
     void Label1_Click();
@@ -77,6 +78,8 @@ private:
     CellState board_;
     CellState preview_;
     QString scoreText_ = QStringLiteral("0");
+    // Measured when the caption changes, not on every paint of a tick.
+    QRectF scoreRect_;
     QTimer timer1_;
     QWidget* picture1_ = nullptr;
     std::array<QPushButton*, 4> buttons_{};
