@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "key_codes.h"
+#include "speed_button_arrows.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -59,6 +60,7 @@ FormDropla::FormDropla(QWidget* parent)
     picture1_->raise();
     connect(&optSpeed_, &QButtonGroup::idClicked, this,
             [this](int index) { game_.optSpeed_Click(static_cast<std::int16_t>(index)); });
+    chooseNeighboursByArrowKeys(optSpeed_);
 
     timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(300);

@@ -1,5 +1,7 @@
 // Key preview: every game key reaches the rules whichever control holds the
-// focus, and modifiers change nothing.
+// focus, and modifiers change nothing. A speed button that holds the focus
+// still gets the key too: Left and Right choose its neighbour, and that
+// choice hands the focus back to Picture1.
 
 #include "shown_form.h"
 
@@ -7,20 +9,43 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
-enum class Holder { Picture1, SlowButton };
+constexpr std::array<int, 4> Speeds{500, 250, 150, 100};
 
-const char* name(Holder holder) { return holder == Holder::Picture1 ? "Picture1" : "SlowButton"; }
-void PrintTo(Holder holder, std::ostream* out) { *out << name(holder); }
+enum Key { Left, Right, Up, Down };
+
+// Where the focus is when the key comes, and which speed button each key
+// clicks from there. One Tab reaches the speed buttons: Slow at start, the
+// button last clicked once there has been a click.
+struct Holder {
+    const char* name;
+    std::optional<int> chosen;                // clicked with the mouse first; else Novice from the start
+    std::optional<int> focused;               // the button the Tab reaches; none: Picture1 keeps the focus
+    std::array<std::optional<int>, 4> clicks; // by Key
+};
+
+void PrintTo(const Holder& row, std::ostream* out) { *out << row.name; }
+
+const std::array<Holder, 4> Holders{{
+    // The focus holder keeps the arrow keys from reaching the speed buttons.
+    {"Picture1", std::nullopt, std::nullopt, {}},
+    // The focused button is not the chosen one.
+    {"SlowButton", std::nullopt, 0, {std::nullopt, 1, std::nullopt, std::nullopt}},
+    {"ChosenSlowButton", 0, 0, {std::nullopt, 1, std::nullopt, std::nullopt}},
+    {"ChosenNormalButton", 2, 2, {1, 3, std::nullopt, std::nullopt}},
+}};
 
 struct KeyCase {
     const char* name;
-    Qt::Key key;
+    Key key;
+    Qt::Key qtKey;
     // Whether the rules carried out the key, from their state before and after.
     std::function<bool(const game::Dropla& before, const game::Dropla& after)> acted;
 };
@@ -34,12 +59,12 @@ bool anyBlockOnRow1(const game::Dropla& rules) {
 void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
 
 const std::array<KeyCase, 4> GameKeys{{
-    {"Left", Qt::Key_Left, [](const auto& b, const auto& a) { return a.PosX == b.PosX - 1; }},
-    {"Right", Qt::Key_Right, [](const auto& b, const auto& a) { return a.PosX == b.PosX + 1; }},
+    {"Left", Left, Qt::Key_Left, [](const auto& b, const auto& a) { return a.PosX == b.PosX - 1; }},
+    {"Right", Right, Qt::Key_Right, [](const auto& b, const auto& a) { return a.PosX == b.PosX + 1; }},
     // The square does not turn; every other piece turns freely in an empty well.
-    {"Up", Qt::Key_Up, [](const auto& b, const auto& a) { return a.Rot == (b.CurType > 1 ? 2 : 1); }},
+    {"Up", Up, Qt::Key_Up, [](const auto& b, const auto& a) { return a.Rot == (b.CurType > 1 ? 2 : 1); }},
     // A tick may settle the dropped piece at once, but it stays on the floor.
-    {"Down", Qt::Key_Down,
+    {"Down", Down, Qt::Key_Down,
      [](const auto& b, const auto& a) { return !anyBlockOnRow1(b) && anyBlockOnRow1(a); }},
 }};
 
@@ -56,36 +81,68 @@ const std::array<Modifier, 3> Modifiers{{
     {"Ctrl", Qt::ControlModifier},
 }};
 
-class KeyPreview : public ShownForm,
-                   public ::testing::WithParamInterface<std::tuple<Holder, KeyCase, Modifier>> {};
+std::string focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() : "(none)";
+}
 
-TEST_P(KeyPreview, ReachesTheRules) {
+class KeyPreview : public ShownForm,
+                   public ::testing::WithParamInterface<std::tuple<Holder, KeyCase, Modifier>> {
+protected:
+    int checkedButton() const {
+        for (int index = 0; index < 4; ++index)
+            if (form.speedButton(index)->isChecked()) return index;
+        return -1;
+    }
+
+    std::vector<int> clicks; // speed buttons clicked, in order
+};
+
+TEST_P(KeyPreview, ReachesTheRulesAndTheFocusedButton) {
     const auto& [holder, keyCase, modifier] = GetParam();
     ASSERT_TRUE(waitForFirstPiece());
-    if (holder == Holder::SlowButton) press(Qt::Key_Tab);
+    if (holder.chosen) QTest::mouseClick(form.speedButton(*holder.chosen), Qt::LeftButton);
+    if (holder.focused) press(Qt::Key_Tab);
     QWidget* const focus = QApplication::focusWidget();
-    ASSERT_EQ(focus, holder == Holder::Picture1 ? form.picture1() : form.speedButton(0));
+    ASSERT_EQ(focus, holder.focused ? form.speedButton(*holder.focused) : form.picture1());
+    const int chosen = checkedButton();
+    for (int index = 0; index < 4; ++index)
+        QObject::connect(form.speedButton(index), &QPushButton::clicked,
+                         [this, index] { clicks.push_back(index); });
 
     const game::Dropla before = form.rules();
-    press(keyCase.key, modifier.keys);
+    press(keyCase.qtKey, modifier.keys);
 
     EXPECT_TRUE(keyCase.acted(before, form.rules()));
-    if (holder == Holder::Picture1) {
-        // The focus holder keeps the arrow keys from moving among the speed buttons.
-        EXPECT_EQ(QApplication::focusWidget(), focus);
-        EXPECT_TRUE(form.speedButton(1)->isChecked());
-        EXPECT_EQ(form.rules().Speed, before.Speed);
+    const std::optional<int> click = holder.clicks[keyCase.key];
+    if (!click) {
+        EXPECT_EQ(clicks, std::vector<int>{});
+        EXPECT_EQ(checkedButton(), chosen);
+        EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus is on " << focusName();
+        return;
     }
+    EXPECT_EQ(clicks, std::vector<int>{*click});
+    EXPECT_EQ(checkedButton(), *click);
+    EXPECT_EQ(form.rules().Speed, Speeds[*click]);
+    EXPECT_EQ(focusName(), "Picture1");
+
+    // From Picture1 the same key again only steers.
+    const game::Dropla after = form.rules();
+    press(keyCase.qtKey, modifier.keys);
+    EXPECT_TRUE(keyCase.acted(after, form.rules()));
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(checkedButton(), *click);
+    EXPECT_EQ(focusName(), "Picture1");
 }
 
 std::string caseName(const ::testing::TestParamInfo<KeyPreview::ParamType>& info) {
     const auto& [holder, keyCase, modifier] = info.param;
-    return std::string(name(holder)) + "_" + modifier.name + keyCase.name;
+    return std::string(holder.name) + "_" + modifier.name + keyCase.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(GameKeys, KeyPreview,
-                         ::testing::Combine(::testing::Values(Holder::Picture1, Holder::SlowButton),
-                                            ::testing::ValuesIn(GameKeys), ::testing::ValuesIn(Modifiers)),
+                         ::testing::Combine(::testing::ValuesIn(Holders), ::testing::ValuesIn(GameKeys),
+                                            ::testing::ValuesIn(Modifiers)),
                          caseName);
 
 } // namespace
