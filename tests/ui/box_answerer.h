@@ -3,16 +3,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
 
-// Answers the next modal message box the moment it opens: runs whileOpen on it
-// from inside the box's own event loop, then presses its OK button as the
-// player would. Keeps watching for as long as it lives, so a box that the game
-// opens later (at the end of a game) is answered too.
+// Answers the one modal message box a test expects the moment it opens: runs
+// whileOpen on it from inside the box's own event loop, then presses its OK
+// button as the player would. Every later box, until the answerer goes at the
+// end of the test, is a box the test did not expect (a game that ended during
+// a pause test, say): it fails the test with the box's text and is answered
+// too, so that the test goes on to its end instead of waiting in the box.
 class BoxAnswerer {
 public:
     explicit BoxAnswerer(std::function<void(QMessageBox&)> whileOpen) : whileOpen_(std::move(whileOpen)) {
@@ -25,10 +30,15 @@ public:
 private:
     void answer() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        watch_.stop();
-        whileOpen_(*box);
-        ++answered_;
+        // whileOpen may wait inside the box: it is answered once it returns.
+        if (!box || box == inside_) return;
+        if (answered_++ == 0) {
+            inside_ = box;
+            whileOpen_(*box);
+            inside_ = nullptr;
+        } else {
+            ADD_FAILURE() << "a message box the test did not expect: \"" << box->text().toStdString() << "\"";
+        }
         // A box without OK is a fault the checks above report; it must still
         // close, or the test would hang in its event loop.
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
@@ -39,5 +49,6 @@ private:
 
     std::function<void(QMessageBox&)> whileOpen_;
     QTimer watch_;
+    QPointer<QMessageBox> inside_;
     int answered_ = 0;
 };
