@@ -125,6 +125,7 @@ private:
         countedParting_ = countedFloor_ = false;
         targetPiece_ = -1;
         game_->Form_Load();
+        figures_.nextTypes.push_back(game_->NextType);
         if (auto d = watch_.loaded(*game_, shownBy(*tk_))) return fail(*d);
         for (int cell = 0; cell < 250; ++cell)
             if (tk_->board.border[cell] != White || !tk_->board.solid[cell])
@@ -146,6 +147,7 @@ private:
         const long long scoreBefore = watch_.expectedScore();
         const long long rowsBefore = watch_.rowsRemoved();
         const long long landingsBefore = watch_.landings();
+        const int draws = tk_->draws;
 
         const Event event = nextEvent();
         if (event.kind == Event::Tick) game_->Timer1_Timer();
@@ -156,6 +158,7 @@ private:
         }
 
         const bool ended = tk_->unloaded;
+        if (tk_->draws != draws) figures_.nextTypes.push_back(game_->NextType);
         if (auto d = watch_.after({event}, *game_, shownBy(*tk_), ended)) return fail(*d);
 
         // The score label: +10 for the piece, then +150 for each row, in that order.

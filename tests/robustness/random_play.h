@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace robustness {
 
@@ -13,6 +14,7 @@ struct PlayFigures {
     long long rowsRemoved = 0;
     long long partedGames = 0;            // games where a new piece was drawn over its own colour
     long long speedFloorGames = 0;        // games whose Speed reached its floor
+    std::vector<std::int16_t> nextTypes;  // every next piece drawn, in order
     std::optional<std::string> violation; // the first, with what it takes to replay it
 };
 

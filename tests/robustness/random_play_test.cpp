@@ -40,7 +40,10 @@ TEST(RandomPlay, ReplaysTheSamePlayFromTheSameSeed) {
     EXPECT_EQ(first.games, second.games);
     EXPECT_EQ(first.landings, second.landings);
     EXPECT_EQ(first.rowsRemoved, second.rowsRemoved);
-    EXPECT_NE(first.landings, playRandomly(43, 20'000).landings);
+    EXPECT_EQ(first.nextTypes, second.nextTypes);
+    // Hundreds of pieces drawn: two seeds cannot give the same run by chance.
+    ASSERT_GT(first.nextTypes.size(), 100u);
+    EXPECT_NE(first.nextTypes, playRandomly(43, 20'000).nextTypes);
 }
 
 } // namespace

@@ -24,10 +24,13 @@ public:
     explicit RecordingToolkit(std::mt19937_64& random) : random_(random) {}
 
     double rnd() override {
+        ++draws;
         const std::uint64_t draw = random_();
         if (draw % 64 == 0) return draw & 64 ? 0.0 : std::nextafter(1.0, 0.0);
         return static_cast<double>(draw >> 11) * 0x1.0p-53;
     }
+
+    int draws = 0;
 
 private:
     std::mt19937_64& random_;
