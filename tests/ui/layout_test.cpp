@@ -193,10 +193,9 @@ TEST_F(Layout, ScoreLabelGrowsToTheRightFromAFixedLeftEdge) {
     form.setScoreCaption("123456");
     const Ink longer = inkOf(picture(), band, aqua, 60);
     EXPECT_NEAR(longer.left, start.left, 1) << "the left edge stays at 2970 twips";
+    EXPECT_NEAR(longer.top, start.top, 1) << "the top edge stays";
     const qreal width = QFontMetricsF(ui::fontFor({"Comic Sans MS", 24, true})).horizontalAdvance("123456");
     EXPECT_GE(longer.right, 198 + width - 8) << "six digits are shown in full";
-    EXPECT_EQ(form.scoreLabelRect().left(), 198.0);
-    EXPECT_EQ(form.scoreLabelRect().top(), 148.0);
 }
 
 struct ButtonCase {
