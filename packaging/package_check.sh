@@ -91,20 +91,24 @@ in_root dpkg-query -W -f='   ${Package} ${Version} ${Status}\n' dropla
 in_root dpkg -L dropla >"$work/dropla.files"
 echo "   $(wc -l <"$work/dropla.files") paths in dpkg -L dropla"
 
-echo "== dropla under xvfb-run"
+echo "== dropla under xvfb-run, started by a player's login shell"
 apt_quiet install --no-install-recommends xvfb xauth x11-utils
+in_root useradd --create-home player
 # The title's prefix: the window shows a star in place of one letter.
-in_root xvfb-run -a -s '-screen 0 1024x768x24' sh -c '
-  dropla & game=$!
-  for i in $(seq 100); do
-    if xwininfo -root -tree | grep -q "\"Orvan.s D"; then
-      xwininfo -root -tree | grep "\"Orvan.s D" | sed "s/^ */   window: /"
-      kill $game; wait $game 2>/dev/null; exit 0
-    fi
-    kill -0 $game 2>/dev/null || { echo "   dropla exited before its window showed"; exit 1; }
-    sleep 0.2
-  done
-  echo "   no window titled Orvan'"'"'s D… within 20 s"; kill $game; exit 1'
+cat >"$root/tmp/see_window.sh" <<'SCRIPT'
+dropla & game=$!
+for i in $(seq 100); do
+  if xwininfo -root -tree | grep -q '"Orvan.s D'; then
+    xwininfo -root -tree | grep '"Orvan.s D' | sed 's/^ */   window: /'
+    kill $game; wait $game 2>/dev/null; exit 0
+  fi
+  kill -0 $game 2>/dev/null || { echo "   dropla exited before its window showed"; exit 1; }
+  sleep 0.2
+done
+echo "   no window titled Orvan's D... within 20 s"; kill $game; exit 1
+SCRIPT
+echo "   dropla is $(in_root runuser -l player -c 'command -v dropla')"
+in_root runuser -l player -c "xvfb-run -a -s '-screen 0 1024x768x24' sh /tmp/see_window.sh"
 
 echo "== apt-get purge dropla"
 apt_quiet purge dropla
