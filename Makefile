@@ -48,7 +48,7 @@ package: build
 # The package installed, started and purged in a fresh Debian 12 root. Needs
 # root, debootstrap and the package mirror; neither `make test` nor CI runs it.
 package-check: package
-	packaging/package_check.sh $(BUILD)/dropla_*.deb build/package-check
+	packaging/package_check.sh "$$(ls -t $(BUILD)/dropla_*.deb | head -1)" build/package-check
 
 clean:
 	rm -rf build

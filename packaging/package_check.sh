@@ -12,7 +12,7 @@ root="$work/root"
 sources=/etc/apt/sources.list.d/debian.sources
 
 [[ $(id -u) -eq 0 ]] || { echo "package-check: run as root (chroot, mounts)" >&2; exit 1; }
-for tool in debootstrap chroot mountpoint; do
+for tool in debootstrap chroot; do
   command -v "$tool" >/dev/null || { echo "package-check: $tool is missing" >&2; exit 1; }
 done
 
@@ -85,8 +85,7 @@ apt_quiet() { in_root apt-get -q -y -o Dpkg::Use-Pty=0 "$@" >"$work/apt.log" 2>&
 echo "== apt-get install ./$package"
 apt_quiet update
 apt_quiet install "/tmp/$package"
-grep -E '^(Setting up|The following NEW)' "$work/apt.log" | grep -c '^Setting up' |
-  xargs printf '   %s packages set up\n'
+echo "   $(grep -c '^Setting up' "$work/apt.log") packages set up"
 in_root dpkg-query -W -f='   ${Package} ${Version} ${Status}\n' dropla
 in_root dpkg -L dropla >"$work/dropla.files"
 echo "   $(wc -l <"$work/dropla.files") paths in dpkg -L dropla"
@@ -112,8 +111,9 @@ in_root runuser -l player -c "xvfb-run -a -s '-screen 0 1024x768x24' sh /tmp/see
 
 echo "== apt-get purge dropla"
 apt_quiet purge dropla
-if in_root dpkg-query -W -f='${Status}' dropla 2>/dev/null | grep -q installed; then
-  echo "   dropla is still installed" >&2
+status=$(in_root dpkg-query -W -f='${db:Status-Status}' dropla 2>/dev/null || true)
+if [[ -n "$status" && "$status" != not-installed ]]; then
+  echo "   dropla is still known to dpkg as $status" >&2
   exit 1
 fi
 left=()
