@@ -1,5 +1,5 @@
 # The two commands of the README, and the extra runs built on them.
-.PHONY: setup build run test build-asan test-asan bench soak leakcheck screenshot clean
+.PHONY: setup build run test build-asan test-asan bench soak leakcheck screenshot package package-check clean
 
 BUILD := build/default
 ASAN := build/asan
@@ -40,6 +40,15 @@ bench: build
 
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/dropla_screenshot doc/screenshot.png
+
+# The Debian package, built by CPack from the install rules.
+package: build
+	cmake --build --preset default --target package
+
+# The package installed, started and purged in a fresh Debian 12 root. Needs
+# root, debootstrap and the package mirror; neither `make test` nor CI runs it.
+package-check: package
+	packaging/package_check.sh "$$(ls -t $(BUILD)/dropla_*.deb | head -1)" build/package-check
 
 clean:
 	rm -rf build

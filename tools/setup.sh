@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libx11-dev valgrind
   fonts-wine fonts-liberation2 fonts-comic-neue
-  desktop-file-utils
+  desktop-file-utils appstream librsvg2-bin dpkg-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "speed_button_arrows.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -21,13 +22,21 @@ namespace {
 
 QRect pixelRect(int x, int y, int w, int h) { return pixels(x, y, w, h).toAlignedRect(); }
 
+// Every size of the icon, so that a HiDPI title bar or dock picks a sharp one.
+QIcon everyIconSize() {
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/icons"));
+    for (const QString& file : folder.entryList(QDir::Files)) icon.addFile(folder.filePath(file));
+    return icon;
+}
+
 } // namespace
 
 FormDropla::FormDropla(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/dropla.xpm")));
+    setWindowIcon(everyIconSize());
     setFixedSize(qRound(ClientWidth / TwipsPerPixel), qRound(ClientHeight / TwipsPerPixel));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -1,5 +1,5 @@
 # Installs the build into a fresh prefix and checks what a desktop finds there:
-# the program, its menu entry and its icon.
+# the program, its menu entry, its software-centre entry and its icons.
 # cmake -DBUILD_DIR=<build> -DPREFIX=<empty dir> -P install_check.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -10,9 +10,15 @@ if(NOT installed EQUAL 0)
 endif()
 
 set(program "${PREFIX}/bin/dropla")
-set(entry "${PREFIX}/share/applications/dropla.desktop")
-set(icon "${PREFIX}/share/icons/hicolor/32x32/apps/dropla.xpm")
-foreach(path IN ITEMS "${program}" "${entry}" "${icon}")
+set(app_id org.example.dropla.Dropla)
+set(entry "${PREFIX}/share/applications/${app_id}.desktop")
+set(metainfo "${PREFIX}/share/metainfo/${app_id}.metainfo.xml")
+set(icons "${PREFIX}/share/icons/hicolor")
+set(icon "${icons}/32x32/apps/dropla.xpm")
+set(svg "${icons}/scalable/apps/dropla.svg")
+set(png_sizes 16 24 48 64 128 256)
+foreach(path IN ITEMS "${program}" "${entry}" "${metainfo}" "${icon}" "${svg}" "${PREFIX}/share/man/man6/dropla.6.gz"
+                      "${PREFIX}/share/doc/dropla/copyright" "${PREFIX}/share/doc/dropla/changelog.gz")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -43,4 +49,34 @@ if(NOT header MATCHES "^\"32 32 ([0-9]+) 1\"")
 endif()
 if(CMAKE_MATCH_1 GREATER 256)
   message(FATAL_ERROR "icon has ${CMAKE_MATCH_1} colours")
+endif()
+
+# Each PNG is the size its folder names, read from the PNG header: the
+# signature, then the IHDR chunk with width and height as 32-bit numbers.
+foreach(size IN LISTS png_sizes)
+  set(png "${icons}/${size}x${size}/apps/dropla.png")
+  if(NOT EXISTS "${png}")
+    message(FATAL_ERROR "not installed: ${png}")
+  endif()
+  file(READ "${png}" header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 32 signature)
+  string(SUBSTRING "${header}" 32 8 width)
+  string(SUBSTRING "${header}" 40 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT signature STREQUAL "89504e470d0a1a0a0000000d49484452" OR NOT width EQUAL size OR NOT height EQUAL size)
+    message(FATAL_ERROR "${png}: ${width} x ${height}, header ${signature}")
+  endif()
+endforeach()
+
+# The scalable icon is drawn on the same 32-unit grid as the XPM.
+file(READ "${svg}" drawing)
+if(NOT drawing MATCHES "<svg[^>]* viewBox=\"0 0 32 32\"")
+  message(FATAL_ERROR "${svg} is not a 32 x 32 drawing")
+endif()
+
+# A software centre joins the AppStream entry to the menu entry by its id.
+file(READ "${metainfo}" component)
+if(NOT component MATCHES "<id>${app_id}</id>" OR NOT component MATCHES "<launchable type=\"desktop-id\">${app_id}.desktop<")
+  message(FATAL_ERROR "${metainfo} does not name ${app_id}")
 endif()

@@ -1,0 +1,27 @@
+# `make package`: a Debian package from the same install rules as `cmake --install`.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME dropla)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_layout.cmake)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "falling-blocks puzzle game")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_LIST_DIR}/description.txt)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Orvan's Dropla developers <dropla@dropla.example.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://dropla.example.org/)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+# Libraries, and with libqt6gui6 the xcb and offscreen platform plugins, come
+# from dpkg-shlibdeps. Without the rest the game still runs: on X through
+# XWayland instead of Wayland, and with other fonts standing in for Tahoma,
+# Arial and Comic Sans MS.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-wine, fonts-liberation2, fonts-comic-neue")
+
+include(CPack)

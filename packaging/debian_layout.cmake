@@ -1,0 +1,9 @@
+# Run by CPack on the staged files before it builds the .deb. Debian keeps
+# games in /usr/games (`cmake --install` keeps bin/, where a user's PATH finds
+# it) and strips the notes and comments that dh_strip strips.
+set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr")
+file(MAKE_DIRECTORY "${staged}/games")
+file(RENAME "${staged}/bin/dropla" "${staged}/games/dropla")
+execute_process(COMMAND rmdir "${staged}/bin" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND strip --remove-section=.comment --remove-section=.note "${staged}/games/dropla"
+                COMMAND_ERROR_IS_FATAL ANY)
