@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dropla.h"
+#include "focus_return.h"
 #include "layout.h"
 #include "random_source.h"
 #include "toolkit.h"
@@ -29,6 +30,8 @@ public:
 
     const game::Dropla& rules() const { return game_; }
     const QTimer& timer1() const { return timer1_; }
+    // Set after a box closes, until Timer1 goes on again.
+    bool waitingForFocus() const { return focusReturn_.waiting(); }
     QWidget* picture1() const { return picture1_; }
     QPushButton* speedButton(int index) const { return buttons_.at(index); }
     QString scoreText() const { return scoreText_; }
@@ -81,6 +84,7 @@ private:
     // Measured when the caption changes, not on every paint of a tick.
     QRectF scoreRect_;
     QTimer timer1_;
+    FocusReturn focusReturn_{*this, [this] { timer1_.start(); }};
     QWidget* picture1_ = nullptr;
     std::array<QPushButton*, 4> buttons_{};
     QButtonGroup optSpeed_;
