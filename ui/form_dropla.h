@@ -30,8 +30,6 @@ public:
 
     const game::Dropla& rules() const { return game_; }
     const QTimer& timer1() const { return timer1_; }
-    // Set after a box closes, until Timer1 goes on again.
-    bool waitingForFocus() const { return focusReturn_.waiting(); }
     QWidget* picture1() const { return picture1_; }
     QPushButton* speedButton(int index) const { return buttons_.at(index); }
     QString scoreText() const { return scoreText_; }
