@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "key_codes.h"
+#include "message_box.h"
 #include "speed_button_arrows.h"
 
 #include <QDesktopServices>
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolTip>
@@ -159,6 +159,7 @@ void FormDropla::setTimerInterval(int milliseconds) {
 void FormDropla::closeEvent(QCloseEvent* event) {
     // Closing the window ends the game at once: no tick may run behind it.
     timer1_.stop();
+    focusReturn_.cancel();
     QWidget::closeEvent(event);
 }
 
@@ -168,20 +169,21 @@ void FormDropla::focusForm() { activateWindow(); }
 
 void FormDropla::messageBox(const std::string& prompt) {
     // The box holds the game: no tick while it is open, and the blocked window
-    // gets no keys. Afterwards the window gets back its activation and focus.
-    const bool ticking = timer1_.isActive();
+    // gets no keys. Afterwards the window gets back its activation and focus,
+    // and Timer1 goes on once the keys reach the window again.
+    const bool ticking = timer1_.isActive() || focusReturn_.waiting();
     timer1_.stop();
+    focusReturn_.cancel();
     QWidget* focus = focusWidget();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(AppTitle), QString::fromStdString(prompt),
-                    QMessageBox::Ok, this);
-    box.exec();
+    showMessageBox(*this, QString::fromUtf8(AppTitle), QString::fromStdString(prompt));
     activateWindow();
     if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
-    if (ticking) timer1_.start();
+    if (ticking) focusReturn_.wait();
 }
 
 void FormDropla::unloadForm() {
     timer1_.stop();
+    focusReturn_.cancel();
     close();
 }
 

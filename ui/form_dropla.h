@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dropla.h"
+#include "focus_return.h"
 #include "layout.h"
 #include "random_source.h"
 #include "toolkit.h"
@@ -81,6 +82,7 @@ private:
     // Measured when the caption changes, not on every paint of a tick.
     QRectF scoreRect_;
     QTimer timer1_;
+    FocusReturn focusReturn_{*this, [this] { timer1_.start(); }};
     QWidget* picture1_ = nullptr;
     std::array<QPushButton*, 4> buttons_{};
     QButtonGroup optSpeed_;

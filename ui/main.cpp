@@ -1,5 +1,6 @@
 #include "fonts.h"
 #include "form_dropla.h"
+#include "wayland_exit.h"
 
 #include <QApplication>
 
@@ -12,5 +13,7 @@ int main(int argc, char** argv) {
     ui::installFonts();
     ui::FormDropla form;
     form.showCentred();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    ui::endIfOnWayland(status);
+    return status;
 }

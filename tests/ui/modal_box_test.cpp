@@ -2,9 +2,11 @@
 // is open, and afterwards the game goes on where it stood.
 
 #include "box_answerer.h"
+#include "message_box.h"
 #include "shown_form.h"
 
 #include <QPushButton>
+#include <QWindow>
 
 #include <ostream>
 #include <string>
@@ -23,6 +25,12 @@ TEST_F(PauseBox, IsAPlainModalBoxWithTheAppTitle) {
         EXPECT_EQ(box.buttons().size(), 1);
         EXPECT_TRUE(box.isModal());
         EXPECT_EQ(box.parentWidget(), &form);
+        EXPECT_EQ(box.windowHandle()->transientParent(), form.windowHandle());
+        const QPoint offCentre = box.frameGeometry().center() - form.frameGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 2) << "not centred over the window";
+        EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_GE(box.width(), ui::widthForTitle(box.windowTitle())) << "room for the whole title";
     });
     press(Qt::Key_P);
     EXPECT_EQ(answerer.answered(), 1);

@@ -6,20 +6,32 @@
 //   x_window_driver play <title> <box title> <seconds>
 //     Presses Down in the window until a box with <box title> opens, presses
 //     Return in the box, and waits for the window to go away.
+//   x_window_driver wayland <compositor window title> <seconds>
+//     Plays the game shown by a Wayland compositor nested in the X server
+//     (weston's X11 backend): presses real keys with XTEST, which the
+//     compositor passes on to the game, and reads the game from the pixels of
+//     the compositor's window: the piece moves and turns, P holds the game
+//     under a box whose title shows in full, Return lets it go on, and Down
+//     keys play it to the final-score box, which Return answers.
 //
 // Exit status: 0 done, 1 not done within <seconds>, 2 no display or bad arguments.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -160,15 +172,318 @@ int play(Display* display, const std::string& title, const std::string& boxTitle
     return 1;
 }
 
+// What the compositor shows, one 0xRRGGBB value a pixel.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+struct Box {
+    int left = 0, top = 0, right = -1, bottom = -1; // inclusive; empty when right < left
+
+    bool empty() const { return right < left; }
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+    void add(int x, int y) {
+        if (empty()) {
+            left = right = x;
+            top = bottom = y;
+        }
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    bool operator==(const Box&) const = default;
+};
+
+int red(std::uint32_t pixel) { return static_cast<int>((pixel >> 16) & 0xff); }
+int green(std::uint32_t pixel) { return static_cast<int>((pixel >> 8) & 0xff); }
+int blue(std::uint32_t pixel) { return static_cast<int>(pixel & 0xff); }
+
+bool near(std::uint32_t pixel, std::uint32_t colour) {
+    return std::abs(red(pixel) - red(colour)) <= 2 && std::abs(green(pixel) - green(colour)) <= 2 &&
+           std::abs(blue(pixel) - blue(colour)) <= 2;
+}
+
+// The game window's background, and the face of Qt's boxes and title bars.
+constexpr std::uint32_t GameBackground = 0x303961;
+constexpr std::uint32_t BoxFace = 0xefefef;
+// The well inside the game window's client area, and its cell pitch.
+constexpr Box Well{8, 5, 164, 402};
+constexpr int CellPitch = 16;
+// Qt's Wayland title bar clips its title to the bar between the icon and the buttons.
+constexpr int TitleClipLeft = 3 + 5 + 22 + 5;
+constexpr int TitleClipRight = 3 * 18 + 2 * 5 + 8 + 5;
+constexpr int TitleBarHeight = 30;
+
+class WaylandPlayer {
+public:
+    WaylandPlayer(Display* display, Window output, Clock::time_point deadline)
+        : display_(display), output_(output), deadline_(deadline) {}
+
+    int play();
+
+private:
+    Picture grab() const {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display_, output_, &attributes);
+        Picture picture{attributes.width, attributes.height, {}};
+        XImage* image =
+            XGetImage(display_, output_, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        if (!image) return {};
+        picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                picture.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xffffff);
+        XDestroyImage(image);
+        return picture;
+    }
+
+    void press(KeySym key) const {
+        const KeyCode code = XKeysymToKeycode(display_, key);
+        XTestFakeKeyEvent(display_, code, True, 0);
+        XTestFakeKeyEvent(display_, code, False, 0);
+        XSync(display_, False);
+    }
+
+    // Waits, grabbing again and again, until done holds for a picture.
+    bool waitFor(const char* what, const std::function<bool(const Picture&)>& done,
+                 int milliseconds = 5000) const {
+        const auto until = std::min(deadline_, Clock::now() + std::chrono::milliseconds(milliseconds));
+        while (Clock::now() < until) {
+            if (done(grab())) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        std::fprintf(stderr, "x_window_driver: not seen in time: %s\n", what);
+        return false;
+    }
+
+    // The client area of the game window: its top rows are its background
+    // colour from edge to edge, which nothing else on the desktop is.
+    static Box gameArea(const Picture& picture) {
+        constexpr int ClientWidth = 432;
+        constexpr int ClientHeight = 414;
+        for (int y = 0; y + ClientHeight <= picture.height; ++y) {
+            int run = 0;
+            for (int x = 0; x < picture.width; ++x) {
+                run = near(picture.at(x, y), GameBackground) ? run + 1 : 0;
+                if (run == ClientWidth) {
+                    const int left = x - ClientWidth + 1;
+                    return {left, y, left + ClientWidth - 1, y + ClientHeight - 1};
+                }
+            }
+        }
+        return {};
+    }
+
+    // The cells of the well that are neither empty (white) nor its black
+    // lines, down to a row of pixels.
+    Box blocks(const Picture& picture, int bottom = Well.bottom) const {
+        Box found;
+        for (int y = Well.top; y <= bottom; ++y)
+            for (int x = Well.left; x <= Well.right; ++x) {
+                const std::uint32_t pixel = picture.at(game_.left + x, game_.top + y);
+                const int sum = red(pixel) + green(pixel) + blue(pixel);
+                if (sum < 600 && sum > 60) found.add(x, y);
+            }
+        return found;
+    }
+
+    static long countFace(const Picture& picture) {
+        return std::count_if(picture.pixels.begin(), picture.pixels.end(),
+                             [](std::uint32_t pixel) { return pixel == BoxFace; });
+    }
+
+    // Where the face colour is now and was not before: a window that opened.
+    // Rows and columns with only a few such pixels are left out: text that
+    // turns grey as a window loses the focus has a few of them.
+    static Box newFace(const Picture& before, const Picture& now) {
+        std::vector<int> rows(now.height), columns(now.width);
+        for (int y = 0; y < now.height; ++y)
+            for (int x = 0; x < now.width; ++x)
+                if (now.at(x, y) == BoxFace && before.at(x, y) != BoxFace) ++rows[y];
+        Box found;
+        for (int y = 0; y < now.height; ++y)
+            if (rows[y] >= 60)
+                for (int x = 0; x < now.width; ++x)
+                    if (now.at(x, y) == BoxFace && before.at(x, y) != BoxFace) ++columns[x];
+        for (int y = 0; y < now.height; ++y)
+            for (int x = 0; x < now.width; ++x)
+                if (rows[y] >= 60 && columns[x] >= 20) found.add(x, y);
+        return found;
+    }
+
+    bool boxOpensWithItsTitle(const Picture& before);
+    bool boxCloses();
+    bool isPieceFalling(int milliseconds);
+
+    Display* display_;
+    Window output_;
+    Clock::time_point deadline_;
+    Box game_;
+    long faceBefore_ = 0;
+};
+
+// A box opens: a window of the face colour as large as a box at least, whose
+// title text ends short of where its title bar clips it.
+bool WaylandPlayer::boxOpensWithItsTitle(const Picture& before) {
+    faceBefore_ = countFace(before);
+    Picture shown;
+    if (!waitFor("a box", [&](const Picture& now) {
+            shown = now;
+            return countFace(now) > faceBefore_ + 10000;
+        }))
+        return false;
+    // Wait for the box to settle: two grabs alike.
+    waitFor("the box painted", [&](const Picture& now) {
+        const bool same = now.pixels == shown.pixels;
+        shown = now;
+        return same;
+    });
+    const Box box = newFace(before, shown);
+    std::printf("x_window_driver: box at %d,%d %dx%d, game window at %d,%d %dx%d\n", box.left, box.top,
+                box.width(), box.height(), game_.left, game_.top, game_.width(), game_.height());
+    Box title;
+    for (int y = box.top; y < box.top + TitleBarHeight; ++y)
+        for (int x = box.left + TitleClipLeft - 2; x <= box.right - TitleClipRight + 2; ++x) {
+            const std::uint32_t pixel = shown.at(x, y);
+            if (red(pixel) + green(pixel) + blue(pixel) < 300) title.add(x, y);
+        }
+    if (title.empty()) {
+        std::fprintf(stderr, "x_window_driver: the box shows no title\n");
+        return false;
+    }
+    const int roomLeft = title.left - (box.left + TitleClipLeft);
+    const int roomRight = box.right - TitleClipRight - title.right;
+    std::printf("x_window_driver: box title %d px wide, %d px clear on the left, %d on the right\n",
+                title.width(), roomLeft, roomRight);
+    if (roomLeft < 2 || roomRight < 2) {
+        std::fprintf(stderr, "x_window_driver: the box title is cut by its title bar\n");
+        return false;
+    }
+    return true;
+}
+
+bool WaylandPlayer::boxCloses() {
+    return waitFor("the box closed", [&](const Picture& now) { return countFace(now) < faceBefore_ + 2000; });
+}
+
+// The well changes within the time, as a falling piece makes it.
+bool WaylandPlayer::isPieceFalling(int milliseconds) {
+    const Box start = blocks(grab());
+    return waitFor(
+        "a falling piece", [&](const Picture& now) { return !(blocks(now) == start); }, milliseconds);
+}
+
+int WaylandPlayer::play() {
+    // The game window appears, with its first piece in the well.
+    if (!waitFor(
+            "the game window",
+            [&](const Picture& now) {
+                game_ = gameArea(now);
+                return !game_.empty();
+            },
+            20000))
+        return 1;
+    if (!waitFor("the first piece", [&](const Picture& now) { return !blocks(now).empty(); })) return 1;
+    // Let the piece come down into the well, where it has room to turn.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+
+    Box piece = blocks(grab());
+    press(XK_Left);
+    if (!waitFor("the piece one column to the left",
+                 [&](const Picture& now) { return blocks(now).left == piece.left - CellPitch; }))
+        return 1;
+    std::printf("x_window_driver: Left moved the piece\n");
+
+    // A square looks the same turned: drop it and turn the next piece. The
+    // upper half of the well holds only the falling piece then.
+    const auto upper = [this](const Picture& picture) { return blocks(picture, Well.bottom / 2); };
+    piece = upper(grab());
+    if (piece.width() == piece.height()) {
+        press(XK_Down);
+        if (!waitFor("the next piece", [&](const Picture& now) {
+                const Box next = upper(now);
+                return !next.empty() && next.width() != next.height();
+            }))
+            return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        piece = upper(grab());
+    }
+    // Up again while it does not turn: near the top a piece may not fit turned.
+    bool turned = false;
+    for (int tries = 0; tries < 4 && !turned; ++tries) {
+        press(XK_Up);
+        turned = waitFor(
+            "the piece turned",
+            [&](const Picture& now) {
+                const Box seen = upper(now);
+                return seen.width() == piece.height() && seen.height() == piece.width();
+            },
+            1000);
+    }
+    if (!turned) return 1;
+    std::printf("x_window_driver: Up turned the piece\n");
+
+    Picture before = grab();
+    press(XK_p);
+    if (!boxOpensWithItsTitle(before)) return 1;
+    const Picture held = grab();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    if (blocks(grab()) != blocks(held)) {
+        std::fprintf(stderr, "x_window_driver: the piece moved under the Pause box\n");
+        return 1;
+    }
+    std::printf("x_window_driver: P holds the game under its box\n");
+    press(XK_Return);
+    if (!boxCloses() || !isPieceFalling(5000)) return 1;
+    std::printf("x_window_driver: Return let the game go on\n");
+
+    // Down drops each piece until the well is full and the final-score box opens.
+    before = grab();
+    faceBefore_ = countFace(before);
+    while (Clock::now() < deadline_ && countFace(grab()) < faceBefore_ + 10000) {
+        press(XK_Down);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    if (!boxOpensWithItsTitle(before)) return 1;
+    press(XK_Return);
+    std::printf("x_window_driver: the final-score box opened; pressed Return\n");
+    return 0;
+}
+
+int wayland(Display* display, const std::string& title, Clock::time_point deadline) {
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
+        std::fprintf(stderr, "x_window_driver: the X server has no XTEST\n");
+        return 2;
+    }
+    const auto output = waitForWindow(display, title, deadline);
+    if (!output) return 1;
+    // The compositor takes keys while its window has the X focus and the
+    // pointer rests in it.
+    XSetInputFocus(display, *output, RevertToParent, CurrentTime);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, *output, &attributes);
+    XWarpPointer(display, None, *output, 0, 0, 0, 0, attributes.width - 20, attributes.height - 20);
+    XSync(display, False);
+    return WaylandPlayer(display, *output, deadline).play();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    const int wanted = command == "close" ? 4 : command == "play" ? 5 : 0;
+    const int wanted = command == "close" || command == "wayland" ? 4 : command == "play" ? 5 : 0;
     if (argc != wanted) {
         std::fprintf(stderr,
-                     "usage: %s close <title> <seconds>\n       %s play <title> <box title> <seconds>\n",
-                     argv[0], argv[0]);
+                     "usage: %s close <title> <seconds>\n       %s play <title> <box title> <seconds>\n"
+                     "       %s wayland <compositor window title> <seconds>\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -179,6 +494,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(ignoreError);
+    if (command == "wayland") return wayland(display.get(), argv[2], deadline);
     return command == "close" ? close(display.get(), argv[2], deadline)
                               : play(display.get(), argv[2], argv[3], deadline);
 }
