@@ -9,6 +9,7 @@ packages=(
   xvfb xauth libx11-dev valgrind
   fonts-wine fonts-liberation2 fonts-comic-neue
   desktop-file-utils
+  pkg-config libxkbcommon-dev libxtst-dev x11-xkb-utils
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #include "form_dropla.h"
 
 #include "fonts.h"
-#include "key_codes.h"
+#include "virtual_keys.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -89,7 +89,7 @@ void FormDropla::showCentred() {
 bool FormDropla::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (const std::int16_t code = keyCode(key->key()))
+        if (const std::int16_t code = virtualKey(*key))
             game_.Form_KeyDown(code, shiftState(key->modifiers()));
     }
     return false; // the focused control still gets the key

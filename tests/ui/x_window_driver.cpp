@@ -6,13 +6,21 @@
 //   x_window_driver play <title> <box title> <seconds>
 //     Presses Down in the window until a box with <box title> opens, presses
 //     Return in the box, and waits for the window to go away.
+//   x_window_driver keys <title> <box title> <seconds> <press>...
+//     Types each press on the keyboard, through the server's own keymap as
+//     the layout set by setxkbmap gives it: [ctrl+]<keysym name>:<box|none>.
+//     box: a box with <box title> must open; it is answered with Return.
+//     none: no box may open within a second. Then closes the window as
+//     close does.
 //
 // Exit status: 0 done, 1 not done within <seconds>, 2 no display or bad arguments.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -160,25 +169,98 @@ int play(Display* display, const std::string& title, const std::string& boxTitle
     return 1;
 }
 
+bool waitUntilGone(Display* display, const std::string& title, Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+        if (!findWindow(display, title)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// One key typed as on the keyboard: the server applies its keymap and
+// modifier state, and delivers the key to the window with the input focus.
+bool typeKey(Display* display, Window window, const std::string& press) {
+    const bool ctrl = press.rfind("ctrl+", 0) == 0;
+    const std::string name = press.substr(ctrl ? 5 : 0, press.find(':') - (ctrl ? 5 : 0));
+    const KeySym keysym = XStringToKeysym(name.c_str());
+    const KeyCode key = keysym == NoSymbol ? 0 : XKeysymToKeycode(display, keysym);
+    if (!key) {
+        std::fprintf(stderr, "x_window_driver: no key types %s in this layout\n", name.c_str());
+        return false;
+    }
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    if (ctrl) XTestFakeKeyEvent(display, control, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    if (ctrl) XTestFakeKeyEvent(display, control, False, CurrentTime);
+    XSync(display, False);
+    std::printf("x_window_driver: typed %s (keycode %d)\n", press.c_str(), key);
+    return true;
+}
+
+int keys(Display* display, const std::string& title, const std::string& boxTitle,
+         const std::vector<std::string>& presses, Clock::time_point deadline) {
+    const auto window = waitForWindow(display, title, deadline);
+    if (!window) return 1;
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
+        std::fprintf(stderr, "x_window_driver: the server has no XTEST\n");
+        return 2;
+    }
+    for (const std::string& press : presses) {
+        const bool wantBox = press.substr(press.find(':') + 1) == "box";
+        if (!typeKey(display, *window, press)) return 1;
+        const auto until = wantBox ? deadline : std::min(deadline, Clock::now() + std::chrono::seconds(1));
+        std::optional<Window> box;
+        while (!box && Clock::now() < until) {
+            box = findWindow(display, boxTitle);
+            if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (box.has_value() != wantBox) {
+            std::fprintf(stderr, "x_window_driver: %s: %s\n", press.c_str(),
+                         wantBox ? "no box opened" : "a box opened");
+            return 1;
+        }
+        if (!box) continue;
+        pressKey(display, *box, XK_Return);
+        if (!waitUntilGone(display, boxTitle, deadline)) {
+            std::fprintf(stderr, "x_window_driver: the box stayed after Return\n");
+            return 1;
+        }
+    }
+    return close(display, title, deadline);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    const int wanted = command == "close" ? 4 : command == "play" ? 5 : 0;
-    if (argc != wanted) {
+    const bool argumentsFit = command == "close"  ? argc == 4
+                              : command == "play" ? argc == 5
+                                                  : command == "keys" && argc >= 6;
+    if (!argumentsFit) {
         std::fprintf(stderr,
-                     "usage: %s close <title> <seconds>\n       %s play <title> <box title> <seconds>\n",
-                     argv[0], argv[0]);
+                     "usage: %s close <title> <seconds>\n       %s play <title> <box title> <seconds>\n"
+                     "       %s keys <title> <box title> <seconds> [ctrl+]<keysym>:<box|none>...\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const auto deadline = Clock::now() + std::chrono::seconds(std::atoi(argv[argc - 1]));
+    const int seconds = std::atoi(argv[command == "keys" ? 4 : argc - 1]);
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
     const DisplayPtr display(XOpenDisplay(nullptr));
     if (!display) {
         std::fprintf(stderr, "x_window_driver: cannot open display\n");
         return 2;
     }
     XSetErrorHandler(ignoreError);
+    if (command == "keys")
+        return keys(display.get(), argv[2], argv[3], std::vector<std::string>(argv + 5, argv + argc),
+                    deadline);
     return command == "close" ? close(display.get(), argv[2], deadline)
                               : play(display.get(), argv[2], argv[3], deadline);
 }
