@@ -153,7 +153,11 @@ void FormDropla::closeEvent(QCloseEvent* event) {
 
 void FormDropla::focusPicture1() { picture1_->setFocus(Qt::OtherFocusReason); }
 
-void FormDropla::focusForm() { activateWindow(); }
+// The window itself holds the keyboard focus exactly while it is active, and
+// its focused control keeps it there. The request never activates the window:
+// a row removed while the player is in another application must not raise the
+// game, take the keyboard or flash its taskbar entry.
+void FormDropla::focusForm() {}
 
 void FormDropla::messageBox(const std::string& prompt) {
     // The box holds the game: no tick while it is open, and the blocked window
