@@ -220,6 +220,12 @@ void FormDropla::mouseReleaseEvent(QMouseEvent* event) {
         lblCredits_Click();
 }
 
+void FormDropla::mouseDoubleClickEvent(QMouseEvent*) {
+    // Qt delivers the second press of a double-click once more as a press:
+    // the click before it already opened the address, once per gesture.
+    pressedLink_ = nullptr;
+}
+
 void FormDropla::mouseMoveEvent(QMouseEvent* event) {
     if (linkAt(event->position()))
         setCursor(Qt::PointingHandCursor);
