@@ -9,7 +9,7 @@
 //   x_window_driver keys <title> <box title> <seconds> <press>...
 //     Types each press on the keyboard, through the server's own keymap as
 //     the layout set by setxkbmap gives it: [ctrl+]<keysym name>:<box|none>.
-//     box: a box with <box title> must open; it is answered with Return.
+//     box: a box with <box title> must open within 5 s; it is answered with Return.
 //     none: no box may open within a second. Then closes the window as
 //     close does.
 //
@@ -214,7 +214,9 @@ int keys(Display* display, const std::string& title, const std::string& boxTitle
     for (const std::string& press : presses) {
         const bool wantBox = press.substr(press.find(':') + 1) == "box";
         if (!typeKey(display, *window, press)) return 1;
-        const auto until = wantBox ? deadline : std::min(deadline, Clock::now() + std::chrono::seconds(1));
+        // A pause box opens at once; waiting longer would let the game run
+        // into its final-score box, which has the same title.
+        const auto until = std::min(deadline, Clock::now() + std::chrono::seconds(wantBox ? 5 : 1));
         std::optional<Window> box;
         while (!box && Clock::now() < until) {
             box = findWindow(display, boxTitle);
