@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct HeldMessage {
     QString text;
 };
 
+// Qt may report from any of its threads.
+std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler previous = nullptr;
 
@@ -42,6 +45,7 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
         std::fflush(stderr);
         std::_Exit(1);
     }
+    const std::lock_guard lock(heldLock);
     held.push_back({type, context.category ? context.category : "", text});
 }
 
@@ -53,6 +57,7 @@ void DisplayGuard::opened() {
     if (!holding_) return;
     holding_ = false;
     qInstallMessageHandler(previous);
+    const std::lock_guard lock(heldLock);
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
         qt_message_output(message.type, context, message.text);
