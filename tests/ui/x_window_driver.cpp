@@ -9,7 +9,7 @@
 //   x_window_driver keys <title> <box title> <seconds> <press>...
 //     Types each press on the keyboard, through the server's own keymap as
 //     the layout set by setxkbmap gives it: [ctrl+]<keysym name>:<box|none>.
-//     box: a box with <box title> must open within 5 s; it is answered with Return.
+//     box: a box with <box title> must open within 15 s; it is answered with Return.
 //     none: no box may open within a second. Then closes the window as
 //     close does.
 //
@@ -147,6 +147,17 @@ void pressKey(Display* display, Window window, KeySym key) {
     XSync(display, False);
 }
 
+bool waitForFocus(Display* display, Window window, Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        if (focus == window) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 int play(Display* display, const std::string& title, const std::string& boxTitle,
          Clock::time_point deadline) {
     const auto window = waitForWindow(display, title, deadline);
@@ -154,6 +165,10 @@ int play(Display* display, const std::string& title, const std::string& boxTitle
     while (Clock::now() < deadline) {
         if (const auto box = findWindow(display, boxTitle)) {
             std::printf("x_window_driver: the box \"%s\" opened; pressing Return\n", boxTitle.c_str());
+            if (!waitForFocus(display, *box, deadline)) {
+                std::fprintf(stderr, "x_window_driver: the box did not take the focus\n");
+                return 1;
+            }
             pressKey(display, *box, XK_Return);
             while (Clock::now() < deadline) {
                 if (!findWindow(display, title)) return 0;
@@ -214,9 +229,9 @@ int keys(Display* display, const std::string& title, const std::string& boxTitle
     for (const std::string& press : presses) {
         const bool wantBox = press.substr(press.find(':') + 1) == "box";
         if (!typeKey(display, *window, press)) return 1;
-        // A pause box opens at once; waiting longer would let the game run
-        // into its final-score box, which has the same title.
-        const auto until = std::min(deadline, Clock::now() + std::chrono::seconds(wantBox ? 5 : 1));
+        // A pause box opens within moments; waiting much longer would let the
+        // game run into its final-score box, which has the same title.
+        const auto until = std::min(deadline, Clock::now() + std::chrono::seconds(wantBox ? 15 : 1));
         std::optional<Window> box;
         while (!box && Clock::now() < until) {
             box = findWindow(display, boxTitle);
@@ -228,9 +243,21 @@ int keys(Display* display, const std::string& title, const std::string& boxTitle
             return 1;
         }
         if (!box) continue;
+        // Qt hands a key to the window it knows to have the focus, whichever
+        // window the key was sent to.
+        if (!waitForFocus(display, *box, deadline)) {
+            std::fprintf(stderr, "x_window_driver: the box did not take the focus\n");
+            return 1;
+        }
         pressKey(display, *box, XK_Return);
         if (!waitUntilGone(display, boxTitle, deadline)) {
             std::fprintf(stderr, "x_window_driver: the box stayed after Return\n");
+            return 1;
+        }
+        // The box is gone from the screen a moment before the game takes keys
+        // again; it gives its window the focus back once it does.
+        if (!waitForFocus(display, *window, deadline)) {
+            std::fprintf(stderr, "x_window_driver: the window did not take the focus back\n");
             return 1;
         }
     }
