@@ -29,6 +29,7 @@ std::int16_t arrowCode(int qtKey) {
     }
 }
 
+// P is the game's one letter key.
 std::int16_t letterCode(char32_t letter) {
     return letter == U'P' ? std::int16_t{game::KeyP} : std::int16_t{0};
 }
