@@ -19,6 +19,9 @@ echo
 echo "== The window on the offscreen platform (p50_us: median of single runs) =="
 QT_QPA_PLATFORM=offscreen "$bench_dir/window_bench" "${repeat[@]}"
 echo
+echo "== Naming a key press by its virtual key =="
+"$bench_dir/virtual_keys_bench" "${repeat[@]}"
+echo
 echo "== Timer1's pace =="
 "$bench_dir/timer_precision" 10 3
 echo

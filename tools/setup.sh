@@ -10,6 +10,7 @@ packages=(
   qt6-wayland weston
   fonts-wine fonts-liberation2 fonts-comic-neue
   desktop-file-utils appstream librsvg2-bin dpkg-dev
+  pkg-config libxkbcommon-dev x11-xkb-utils
 )
 
 missing=()

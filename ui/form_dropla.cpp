@@ -1,9 +1,9 @@
 #include "form_dropla.h"
 
 #include "fonts.h"
-#include "key_codes.h"
 #include "message_box.h"
 #include "speed_button_arrows.h"
+#include "virtual_keys.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -100,7 +100,7 @@ void FormDropla::showCentred() {
 bool FormDropla::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (const std::int16_t code = keyCode(key->key()))
+        if (const std::int16_t code = virtualKey(*key))
             game_.Form_KeyDown(code, shiftState(key->modifiers()));
     }
     return false; // the focused control still gets the key
@@ -165,7 +165,11 @@ void FormDropla::closeEvent(QCloseEvent* event) {
 
 void FormDropla::focusPicture1() { picture1_->setFocus(Qt::OtherFocusReason); }
 
-void FormDropla::focusForm() { activateWindow(); }
+// The window itself holds the keyboard focus exactly while it is active, and
+// its focused control keeps it there. The request never activates the window:
+// a row removed while the player is in another application must not raise the
+// game, take the keyboard or flash its taskbar entry.
+void FormDropla::focusForm() {}
 
 void FormDropla::messageBox(const std::string& prompt) {
     // The box holds the game: no tick while it is open, and the blocked window
@@ -227,6 +231,12 @@ void FormDropla::mouseReleaseEvent(QMouseEvent* event) {
         Label1_Click();
     else
         lblCredits_Click();
+}
+
+void FormDropla::mouseDoubleClickEvent(QMouseEvent*) {
+    // Qt delivers the second press of a double-click once more as a press:
+    // the click before it already opened the address, once per gesture.
+    pressedLink_ = nullptr;
 }
 
 void FormDropla::mouseMoveEvent(QMouseEvent* event) {

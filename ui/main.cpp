@@ -1,3 +1,4 @@
+#include "display_guard.h"
 #include "fonts.h"
 #include "form_dropla.h"
 #include "wayland_exit.h"
@@ -5,7 +6,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    ui::DisplayGuard guard;
     QApplication app(argc, argv);
+    guard.opened();
     QApplication::setApplicationName(QStringLiteral("dropla"));
     // The menu entry's name, and on Wayland the window's app id: a desktop
     // finds the entry's icon and name for the window by it.

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -58,6 +59,37 @@ TEST_F(Links, BothLabelsOpenTheCreditsAddress) {
         // Not a game event: the game goes on.
         EXPECT_TRUE(form.timer1().isActive());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+struct Gesture {
+    const char* what;
+    void (*make)(QWindow* window, QPoint at);
+    qsizetype opens;
+};
+
+// Through the native window, so that Qt itself turns a second press in quick
+// succession into a double-click, as it does for the player's mouse.
+const std::array<Gesture, 3> Gestures{{
+    {"click", [](QWindow* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at); }, 1},
+    {"double-click", [](QWindow* w, QPoint at) { QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at); },
+     1},
+    {"two clicks apart",
+     [](QWindow* w, QPoint at) {
+         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+     },
+     2},
+}};
+
+TEST_F(Links, EachClickOpensTheAddressOnce) {
+    for (const QPoint at : {Label1Centre, CreditsCentre}) {
+        for (const Gesture& gesture : Gestures) {
+            SCOPED_TRACE(std::string(at == Label1Centre ? "Label1 " : "lblCredits ") + gesture.what);
+            browser.opened.clear();
+            gesture.make(form.windowHandle(), at);
+            EXPECT_EQ(browser.opened.size(), gesture.opens);
+        }
     }
 }
 

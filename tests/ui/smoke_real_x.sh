@@ -2,7 +2,9 @@
 # Smoke test on a real X server: starts the game under Xvfb, finds its window
 # by title and ends it two ways, each time expecting the program to end with
 # status 0: closed as a desktop's close button closes it, and played to the
-# end, with the final-score box answered. Every wait is bounded.
+# end, with the final-score box answered. Then, under several keyboard
+# layouts, typed keys with and without Ctrl must pause the game or not, as
+# the key they are. Every wait is bounded.
 #
 # Usage: smoke_real_x.sh <path to dropla> <path to x_window_driver>
 set -euo pipefail
@@ -18,7 +20,7 @@ if [[ -z "${DROPLA_SMOKE_UNDER_X:-}" ]]; then
   export DROPLA_SMOKE_UNDER_X=1
   # The outer bound only catches a stuck Xvfb; the steps below have their own.
   exec timeout --kill-after=5 150 \
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$dropla" "$driver"
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" "$0" "$dropla" "$driver"
 fi
 
 dropla=$1
@@ -65,4 +67,24 @@ run_game() {
 failed=0
 run_game "closed by its close button" close "$title" 20 || failed=1
 run_game "played to the end" play "$title" "$box_title" 90 || failed=1
+
+# layout for setxkbmap | keys typed in one game, each [ctrl+]<keysym>:<box|none>
+# (-noreset keeps the layout after setxkbmap disconnects)
+layouts=(
+  "us|p:box ctrl+p:box o:none"
+  "ru|Cyrillic_ze:box ctrl+Cyrillic_ze:box Cyrillic_ka:none"
+  "gr|Greek_pi:box ctrl+Greek_pi:box"
+  "us -variant dvorak|p:box ctrl+p:box l:none ctrl+l:none"
+)
+for row in "${layouts[@]}"; do
+  layout=${row%%|*}
+  read -r -a presses <<<"${row#*|}"
+  # shellcheck disable=SC2086 # the layout is several words
+  if ! setxkbmap $layout; then
+    echo "FAIL (layout $layout): setxkbmap refused it" >&2
+    failed=1
+    continue
+  fi
+  run_game "layout $layout: ${presses[*]}" keys "$title" "$box_title" 30 "${presses[@]}" || failed=1
+done
 exit $failed

@@ -13,6 +13,12 @@
 //     the compositor's window: the piece moves and turns, P holds the game
 //     under a box whose title shows in full, Return lets it go on, and Down
 //     keys play it to the final-score box, which Return answers.
+//   x_window_driver keys <title> <box title> <seconds> <press>...
+//     Types each press on the keyboard, through the server's own keymap as
+//     the layout set by setxkbmap gives it: [ctrl+]<keysym name>:<box|none>.
+//     box: a box with <box title> must open within 15 s; it is answered with Return.
+//     none: no box may open within a second. Then closes the window as
+//     close does.
 //
 // Exit status: 0 done, 1 not done within <seconds>, 2 no display or bad arguments.
 
@@ -150,6 +156,17 @@ void pressKey(Display* display, Window window, KeySym key) {
     XSync(display, False);
 }
 
+bool waitForFocus(Display* display, Window window, Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        if (focus == window) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 int play(Display* display, const std::string& title, const std::string& boxTitle,
          Clock::time_point deadline) {
     const auto window = waitForWindow(display, title, deadline);
@@ -157,6 +174,10 @@ int play(Display* display, const std::string& title, const std::string& boxTitle
     while (Clock::now() < deadline) {
         if (const auto box = findWindow(display, boxTitle)) {
             std::printf("x_window_driver: the box \"%s\" opened; pressing Return\n", boxTitle.c_str());
+            if (!waitForFocus(display, *box, deadline)) {
+                std::fprintf(stderr, "x_window_driver: the box did not take the focus\n");
+                return 1;
+            }
             pressKey(display, *box, XK_Return);
             while (Clock::now() < deadline) {
                 if (!findWindow(display, title)) return 0;
@@ -474,20 +495,104 @@ int wayland(Display* display, const std::string& title, Clock::time_point deadli
     return WaylandPlayer(display, *output, deadline).play();
 }
 
+bool waitUntilGone(Display* display, const std::string& title, Clock::time_point deadline) {
+    while (Clock::now() < deadline) {
+        if (!findWindow(display, title)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// One key typed as on the keyboard: the server applies its keymap and
+// modifier state, and delivers the key to the window with the input focus.
+bool typeKey(Display* display, Window window, const std::string& press) {
+    const bool ctrl = press.rfind("ctrl+", 0) == 0;
+    const std::string name = press.substr(ctrl ? 5 : 0, press.find(':') - (ctrl ? 5 : 0));
+    const KeySym keysym = XStringToKeysym(name.c_str());
+    const KeyCode key = keysym == NoSymbol ? 0 : XKeysymToKeycode(display, keysym);
+    if (!key) {
+        std::fprintf(stderr, "x_window_driver: no key types %s in this layout\n", name.c_str());
+        return false;
+    }
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    if (ctrl) XTestFakeKeyEvent(display, control, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    if (ctrl) XTestFakeKeyEvent(display, control, False, CurrentTime);
+    XSync(display, False);
+    std::printf("x_window_driver: typed %s (keycode %d)\n", press.c_str(), key);
+    return true;
+}
+
+int keys(Display* display, const std::string& title, const std::string& boxTitle,
+         const std::vector<std::string>& presses, Clock::time_point deadline) {
+    const auto window = waitForWindow(display, title, deadline);
+    if (!window) return 1;
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
+        std::fprintf(stderr, "x_window_driver: the server has no XTEST\n");
+        return 2;
+    }
+    for (const std::string& press : presses) {
+        const bool wantBox = press.substr(press.find(':') + 1) == "box";
+        if (!typeKey(display, *window, press)) return 1;
+        // A pause box opens within moments; waiting much longer would let the
+        // game run into its final-score box, which has the same title.
+        const auto until = std::min(deadline, Clock::now() + std::chrono::seconds(wantBox ? 15 : 1));
+        std::optional<Window> box;
+        while (!box && Clock::now() < until) {
+            box = findWindow(display, boxTitle);
+            if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (box.has_value() != wantBox) {
+            std::fprintf(stderr, "x_window_driver: %s: %s\n", press.c_str(),
+                         wantBox ? "no box opened" : "a box opened");
+            return 1;
+        }
+        if (!box) continue;
+        // Qt hands a key to the window it knows to have the focus, whichever
+        // window the key was sent to.
+        if (!waitForFocus(display, *box, deadline)) {
+            std::fprintf(stderr, "x_window_driver: the box did not take the focus\n");
+            return 1;
+        }
+        pressKey(display, *box, XK_Return);
+        if (!waitUntilGone(display, boxTitle, deadline)) {
+            std::fprintf(stderr, "x_window_driver: the box stayed after Return\n");
+            return 1;
+        }
+        // The box is gone from the screen a moment before the game takes keys
+        // again; it gives its window the focus back once it does.
+        if (!waitForFocus(display, *window, deadline)) {
+            std::fprintf(stderr, "x_window_driver: the window did not take the focus back\n");
+            return 1;
+        }
+    }
+    return close(display, title, deadline);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    const int wanted = command == "close" || command == "wayland" ? 4 : command == "play" ? 5 : 0;
-    if (argc != wanted) {
+    const bool argumentsFit = command == "close" || command == "wayland" ? argc == 4
+                              : command == "play"                        ? argc == 5
+                                                                         : command == "keys" && argc >= 6;
+    if (!argumentsFit) {
         std::fprintf(stderr,
                      "usage: %s close <title> <seconds>\n       %s play <title> <box title> <seconds>\n"
+                     "       %s keys <title> <box title> <seconds> [ctrl+]<keysym>:<box|none>...\n"
                      "       %s wayland <compositor window title> <seconds>\n",
-                     argv[0], argv[0], argv[0]);
+                     argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const auto deadline = Clock::now() + std::chrono::seconds(std::atoi(argv[argc - 1]));
+    const int seconds = std::atoi(argv[command == "keys" ? 4 : argc - 1]);
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
     const DisplayPtr display(XOpenDisplay(nullptr));
     if (!display) {
         std::fprintf(stderr, "x_window_driver: cannot open display\n");
@@ -495,6 +600,9 @@ int main(int argc, char** argv) {
     }
     XSetErrorHandler(ignoreError);
     if (command == "wayland") return wayland(display.get(), argv[2], deadline);
+    if (command == "keys")
+        return keys(display.get(), argv[2], argv[3], std::vector<std::string>(argv + 5, argv + argc),
+                    deadline);
     return command == "close" ? close(display.get(), argv[2], deadline)
                               : play(display.get(), argv[2], argv[3], deadline);
 }
