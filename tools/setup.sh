@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ clang
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libx11-dev valgrind
+  xvfb xauth libx11-dev libxtst-dev libxdamage-dev valgrind
   fonts-wine fonts-liberation2 fonts-comic-neue
   desktop-file-utils
 )
