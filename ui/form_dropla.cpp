@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QToolTip>
 #include <QUrl>
@@ -18,6 +19,10 @@ namespace ui {
 
 namespace {
 
+// The icon is built in from its XPM source: read as a file, its format would
+// be probed by loading every image plugin (and libjpeg) at each start.
+#include "dropla.xpm"
+
 QRect pixelRect(int x, int y, int w, int h) { return pixels(x, y, w, h).toAlignedRect(); }
 
 } // namespace
@@ -26,7 +31,7 @@ FormDropla::FormDropla(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/dropla.xpm")));
+    setWindowIcon(QIcon(QPixmap(dropla)));
     setFixedSize(qRound(ClientWidth / TwipsPerPixel), qRound(ClientHeight / TwipsPerPixel));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
