@@ -12,6 +12,7 @@
 #include "fonts.h"
 #include "form_dropla.h"
 #include "layout.h"
+#include "xcb_shared_memory.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     FirstPaint firstPaint;
+    if (mode == "dropla") ui::avoidXcbSharedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dropla"));
     QGuiApplication::setDesktopFileName(QStringLiteral("dropla"));

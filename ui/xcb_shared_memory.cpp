@@ -1,0 +1,18 @@
+#include "xcb_shared_memory.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace ui {
+
+// With shared memory, Qt's X11 backing store waits for the server to finish
+// reading the previous frame before it paints over it: a round trip, and a
+// wake-up of its event thread and of the game, on every tick and every key,
+// since each repaint overlaps the last. A tick changes a few hundred pixels,
+// cheaper to send than to wait for. The whole window (at start-up or when
+// uncovered) is 0.7 MB, sent once. A user's own setting is left alone.
+void avoidXcbSharedMemory() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+}
+
+} // namespace ui
