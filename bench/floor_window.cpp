@@ -1,8 +1,9 @@
 // Bare Qt windows that set the floors of the benchmarks on an X server: what Qt
 // and the server cost anyway, whatever the game does.
-// Usage: floor_window square|timer
-//   square: repaints one 17x17 square, a board cell's size, on each key press;
-//   timer:  a 100 ms PreciseTimer, like Timer1 at Hard, that does nothing else.
+// Usage: floor_window square|timer|ticking
+//   square:  repaints one 17x17 square, a board cell's size, on each key press;
+//   timer:   a 100 ms PreciseTimer, like Timer1 at Hard, that does nothing else;
+//   ticking: the same timer repainting the square on each tick.
 // The window sits at the top-left of the screen, clear of the centred game.
 
 #include <QApplication>
@@ -30,10 +31,7 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            lit_ = !lit_;
-            update(Square);
-        }
+        if (event->type() == QEvent::KeyPress) toggle();
         return false;
     }
 
@@ -41,6 +39,12 @@ protected:
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white);
         if (lit_) painter.fillRect(Square, Qt::darkBlue);
+    }
+
+public:
+    void toggle() {
+        lit_ = !lit_;
+        update(Square);
     }
 
 private:
@@ -52,24 +56,17 @@ private:
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 2 ? argv[1] : "";
-    if (mode != "square" && mode != "timer") {
-        std::fprintf(stderr, "usage: floor_window square|timer\n");
+    if (mode != "square" && mode != "timer" && mode != "ticking") {
+        std::fprintf(stderr, "usage: floor_window square|timer|ticking\n");
         return 2;
     }
     QApplication app(argc, argv);
-    if (mode == "square") {
-        SquareWindow window;
-        window.show();
-        return QApplication::exec();
-    }
-    QWidget window;
-    window.setFixedSize(200, 200);
-    window.move(0, 0);
+    SquareWindow window;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(100);
-    QObject::connect(&timer, &QTimer::timeout, [] {});
-    timer.start();
+    if (mode == "ticking") QObject::connect(&timer, &QTimer::timeout, &window, &SquareWindow::toggle);
+    if (mode != "square") timer.start();
     window.show();
     return QApplication::exec();
 }

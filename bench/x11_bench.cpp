@@ -4,7 +4,8 @@
 //   notification for the window, Left and Right in turn on a falling piece at
 //   the Slow pace, against a window that repaints one 17x17 square per key;
 //   CPU at Hard: CPU time and wake-ups of the game playing at Hard, against a
-//   window with a 100 ms PreciseTimer.
+//   window with a 100 ms PreciseTimer, and for context one whose timer also
+//   repaints a 17x17 square on each tick.
 // Usage: x11_bench <game> <floor_window> [key presses, default 500] [seconds of play, default 10]
 // Needs a display (xvfb-run gives one); the two programs are started on it.
 
@@ -329,10 +330,12 @@ bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const
                 seconds);
     Child gameProcess({game});
     Child floorProcess({floor, "timer"});
+    Child paintingProcess({floor, "ticking"});
     Watched gameWindow(display, damageEvent, gameProcess.pid());
     Watched floorWindow(display, damageEvent, floorProcess.pid());
-    if (!gameWindow.found() || !floorWindow.found()) {
-        std::fprintf(stderr, "x11_bench: the game's or the floor's window did not appear\n");
+    Watched paintingWindow(display, damageEvent, paintingProcess.pid());
+    if (!gameWindow.found() || !floorWindow.found() || !paintingWindow.found()) {
+        std::fprintf(stderr, "x11_bench: the game's or a floor's window did not appear\n");
         return false;
     }
     std::this_thread::sleep_for(500ms);
@@ -344,10 +347,12 @@ bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const
     gameWindow.tap(XK_Down);
     std::this_thread::sleep_for(1000ms);
 
-    const Usage gameBefore = usageOf(gameProcess.pid()), floorBefore = usageOf(floorProcess.pid());
+    const Usage gameBefore = usageOf(gameProcess.pid()), floorBefore = usageOf(floorProcess.pid()),
+                paintingBefore = usageOf(paintingProcess.pid());
     const auto started = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const Usage gameAfter = usageOf(gameProcess.pid()), floorAfter = usageOf(floorProcess.pid());
+    const Usage gameAfter = usageOf(gameProcess.pid()), floorAfter = usageOf(floorProcess.pid()),
+                paintingAfter = usageOf(paintingProcess.pid());
     const double elapsedS = msSince(started, Clock::now()) / 1000;
 
     auto percent = [&](const Usage& before, const Usage& after) {
@@ -360,11 +365,17 @@ bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const
     const double gameWakes = wakeUps(gameBefore, gameAfter), floorWakes = wakeUps(floorBefore, floorAfter);
     std::printf("  game at Hard      %6.3f %% of a core  %6.1f wake-ups/s\n", gameCpu, gameWakes);
     std::printf("  floor (100 ms)    %6.3f %% of a core  %6.1f wake-ups/s\n", floorCpu, floorWakes);
+    const double paintingCpu = percent(paintingBefore, paintingAfter);
+    const double paintingWakes = wakeUps(paintingBefore, paintingAfter);
+    std::printf("  context: the same timer repainting a 17x17 square  %6.3f %% of a core  %6.1f wake-ups/s\n",
+                paintingCpu, paintingWakes);
     std::printf("  CPU at Hard: %.2f x the floor's CPU, %.2f x its wake-ups (goal <= 1.2 x)\n\n",
                 gameCpu / floorCpu, gameWakes / floorWakes);
     bench::summarise("CPU at Hard: %.3f %% of a core, %.1f wake-ups/s (floor: %.3f %%, %.1f wake-ups/s; "
-                     "%.2f x and %.2f x; goal: <= 1.2 x floor)",
-                     gameCpu, gameWakes, floorCpu, floorWakes, gameCpu / floorCpu, gameWakes / floorWakes);
+                     "%.2f x and %.2f x; a timer that repaints a square: %.3f %%, %.1f wake-ups/s; "
+                     "goal: <= 1.2 x floor)",
+                     gameCpu, gameWakes, floorCpu, floorWakes, gameCpu / floorCpu, gameWakes / floorWakes,
+                     paintingCpu, paintingWakes);
     return true;
 }
 
