@@ -10,9 +10,7 @@ namespace ui {
 // wake-up of its event thread and of the game, on every tick and every key,
 // since each repaint overlaps the last. A tick changes a few hundred pixels,
 // cheaper to send than to wait for. The whole window (at start-up or when
-// uncovered) is 0.7 MB, sent once. A user's own setting is left alone.
-void avoidXcbSharedMemory() {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
-}
+// uncovered) is 0.7 MB, sent once. Qt reads only whether the variable is set.
+void avoidXcbSharedMemory() { qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1")); }
 
 } // namespace ui
