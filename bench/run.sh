@@ -38,4 +38,7 @@ else
 fi
 echo
 echo "== Summary (load average $(cut -d' ' -f1-3 /proc/loadavg)) =="
-cat "$DROPLA_BENCH_SUMMARY"
+for name in "key to screen p99" "Timer1 at 20 ms in play" "start-up vs text floor" "peak RSS vs text floor" \
+    "CPU at Hard"; do
+    grep -F "$name:" "$DROPLA_BENCH_SUMMARY" || echo "$name: not measured"
+done
