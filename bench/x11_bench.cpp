@@ -324,6 +324,20 @@ Usage usageOf(pid_t pid) {
     return usage;
 }
 
+// The time between the window's repaints when nothing but the timer moves it.
+double tickPace(Watched& watched, int ticks) {
+    std::vector<double> paces;
+    std::optional<Clock::time_point> last;
+    for (int n = 0; n <= ticks; ++n) {
+        watched.clear();
+        const auto tick = watched.waitForDamage(1500ms);
+        if (!tick) break;
+        if (last) paces.push_back(msSince(*last, *tick));
+        last = tick;
+    }
+    return bench::median(paces);
+}
+
 bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const std::string& floor,
                double seconds) {
     std::printf("CPU while playing: %g s at Hard, all threads, beside a window with a 100 ms PreciseTimer\n",
@@ -346,6 +360,8 @@ bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const
     std::this_thread::sleep_for(100ms);
     gameWindow.tap(XK_Down);
     std::this_thread::sleep_for(1000ms);
+    std::printf("  the game's piece falls at a tick every %.0f ms (median of ten, as the server sees them)\n",
+                tickPace(gameWindow, 10));
 
     const Usage gameBefore = usageOf(gameProcess.pid()), floorBefore = usageOf(floorProcess.pid()),
                 paintingBefore = usageOf(paintingProcess.pid());
