@@ -1,25 +1,32 @@
 // Starts like the game does, up to the first paint of its window, then exits.
-// Usage: first_paint dropla|bare|label
+// Usage: first_paint dropla|bare|label|text
 //   dropla: the game's window, built exactly as the game's main() builds it;
 //   bare:   a plain QWidget of the same size, the floor Qt itself sets;
 //   label:  the same with one line of text in the default font, which adds
-//           the font set-up that any window showing text pays.
+//           the font set-up that any window showing text pays;
+//   text:   the same drawing one line in each of the game's font faces: the
+//           floor of any window that shows the game's text.
 // Prints the CLOCK_MONOTONIC time of the first paint in nanoseconds and the
 // peak resident memory (VmHWM) in KiB; startup_bench reads them.
 
 #include "fonts.h"
 #include "form_dropla.h"
 #include "layout.h"
+#include "xcb_shared_memory.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,16 +64,47 @@ private:
     bool seen_ = false;
 };
 
+// One line of text in each face the game's window draws with.
+class TextWindow : public QWidget {
+public:
+    TextWindow() {
+        for (const ui::Item& item : ui::Scenery)
+            if (item.kind == ui::Kind::Label) add(item.font);
+        add(ui::ButtonFont);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        int baseline = 0;
+        for (const QFont& font : fonts_) {
+            painter.setFont(font);
+            baseline += QFontMetrics(font).height();
+            painter.drawText(4, baseline, QStringLiteral("Orvan's Dropla"));
+        }
+    }
+
+private:
+    void add(const ui::FontSpec& spec) {
+        const QFont font = ui::fontFor(spec);
+        if (std::find(fonts_.begin(), fonts_.end(), font) == fonts_.end()) fonts_.push_back(font);
+    }
+    std::vector<QFont> fonts_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 2 ? argv[1] : "";
-    if (mode != "dropla" && mode != "bare" && mode != "label") {
-        std::fprintf(stderr, "usage: first_paint dropla|bare|label\n");
+    if (mode != "dropla" && mode != "bare" && mode != "label" && mode != "text") {
+        std::fprintf(stderr, "usage: first_paint dropla|bare|label|text\n");
         return 2;
     }
     FirstPaint firstPaint;
+    std::optional<ui::NoXcbSharedMemory> noSharedMemory;
+    if (mode == "dropla") noSharedMemory.emplace();
     QApplication app(argc, argv);
+    noSharedMemory.reset();
     QApplication::setApplicationName(QStringLiteral("dropla"));
     QGuiApplication::setDesktopFileName(QStringLiteral("dropla"));
     std::unique_ptr<QWidget> window;
@@ -77,7 +115,8 @@ int main(int argc, char** argv) {
         form->showCentred();
         window = std::move(form);
     } else {
-        window = std::make_unique<QWidget>();
+        if (mode == "text") ui::installFonts();
+        window = mode == "text" ? std::make_unique<TextWindow>() : std::make_unique<QWidget>();
         window->setFixedSize(qRound(ui::ClientWidth / ui::TwipsPerPixel),
                              qRound(ui::ClientHeight / ui::TwipsPerPixel));
         if (mode == "label") new QLabel(QStringLiteral("Orvan's Dropla"), window.get());

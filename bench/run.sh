@@ -10,6 +10,10 @@ bench_dir="$build/bench"
 here=$(dirname "$0")
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 repeat=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+# Each program adds its headline figures to this file; they close the run.
+DROPLA_BENCH_SUMMARY=$(mktemp)
+export DROPLA_BENCH_SUMMARY
+trap 'rm -f "$DROPLA_BENCH_SUMMARY"' EXIT
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), Qt $(qtpaths6 --qt-version 2>/dev/null || echo unknown), load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
@@ -27,3 +31,17 @@ echo "== Timer1's pace =="
 echo
 echo "== Start-up and memory =="
 "$here/startup.sh" "$build" 7
+echo
+echo "== Key to screen and CPU while playing, on a real X server =="
+if command -v xvfb-run >/dev/null; then
+    env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$bench_dir/x11_bench" "$build/ui/dropla" "$bench_dir/floor_window" 500 10
+else
+    echo "xvfb-run is missing: no figures on an X server (tools/setup.sh installs it)"
+fi
+echo
+echo "== Summary (load average $(cut -d' ' -f1-3 /proc/loadavg)) =="
+for name in "key to screen p99" "Timer1 at 20 ms in play" "start-up vs text floor" "peak RSS vs text floor" \
+    "CPU at Hard"; do
+    grep -F "$name:" "$DROPLA_BENCH_SUMMARY" || echo "$name: not measured"
+done

@@ -1,10 +1,13 @@
 // Start-up to first paint and peak resident memory of the game's window
-// against a bare Qt window of the same size (and, for context, one showing
-// a label), each run as a fresh process.
+// against a bare Qt window of the same size, one showing a label, and one
+// drawing a line in each of the game's font faces (the floor of a window with
+// the game's text), each run as a fresh process. The figures against the text
+// floor also go to the summary of `make bench`.
 // Usage: startup_bench [runs, default 7]; the platform is the caller's
 // (QT_QPA_PLATFORM=offscreen, or a display such as xvfb-run gives).
 
 #include "median.h"
+#include "summary.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -88,11 +91,12 @@ int main(int argc, char** argv) {
     std::printf("Start-up to first paint and peak memory, %d runs each, platform %s\n", runs,
                 platform && *platform ? platform : "from the display");
 
-    std::vector<double> startup[3], peak[3], selfPeak[3];
-    const char* modes[3] = {"dropla", "bare", "label"};
+    constexpr int Modes = 4;
+    std::vector<double> startup[Modes], peak[Modes], selfPeak[Modes];
+    const char* modes[Modes] = {"dropla", "bare", "label", "text"};
     measure(harness, "bare", *std::make_unique<Sample>()); // warms the page cache; not counted
     for (int run = 0; run < runs; ++run) {
-        for (int m = 0; m < 3; ++m) { // alternate, so that load on the machine falls on both alike
+        for (int m = 0; m < Modes; ++m) { // alternate, so that load on the machine falls on both alike
             Sample sample;
             if (!measure(harness, modes[m], sample)) {
                 std::fprintf(stderr, "first_paint %s failed\n", modes[m]);
@@ -103,7 +107,7 @@ int main(int argc, char** argv) {
             selfPeak[m].push_back(sample.selfPeakMiB);
         }
     }
-    for (int m = 0; m < 3; ++m) {
+    for (int m = 0; m < Modes; ++m) {
         std::printf("  %-6s  start-up:", modes[m]);
         for (double ms : startup[m]) std::printf(" %6.1f", ms);
         std::printf(" ms   peak RSS:");
@@ -122,5 +126,15 @@ int main(int argc, char** argv) {
     std::printf("  context: a bare window with one label (font set-up included) %.1f ms, %.1f MiB: dropla is "
                 "%.2f x its start-up and +%.1f MiB\n",
                 startupLabel, peakLabel, startupGame / startupLabel, peakGame - peakLabel);
+    const double startupText = bench::median(startup[3]), peakText = bench::median(peak[3]);
+    const char* where = platform && *platform ? platform : "xcb";
+    std::printf(
+        "  text floor: a bare window with a line in each of the game's faces %.1f ms, %.1f MiB: dropla is "
+        "%.2f x its start-up (goal <= 1.15) and %+.1f MiB (goal <= +1.0)\n",
+        startupText, peakText, startupGame / startupText, peakGame - peakText);
+    bench::summarise("start-up vs text floor: %.2f x on %s, %.1f ms (floor: %.1f ms; goal: <= 1.15 x)",
+                     startupGame / startupText, where, startupGame, startupText);
+    bench::summarise("peak RSS vs text floor: %+.1f MiB on %s, %.1f MiB (floor: %.1f MiB; goal: <= +1.0 MiB)",
+                     peakGame - peakText, where, peakGame, peakText);
     return 0;
 }

@@ -1,12 +1,16 @@
 // How closely Timer1 keeps its pace on the offscreen platform: ticks per
-// second, mean, p50 and p99 interval, and achieved / intended tick rate.
+// second, mean, p50 and p99 interval, and achieved / intended tick rate. The
+// figure for Timer1 at 20 ms in play also goes to the summary of `make bench`.
 // Usage: timer_precision [seconds per run, default 10] [runs, default 3]
 
 #include "fonts.h"
 #include "form_dropla.h"
 #include "median.h"
+#include "summary.h"
+#include "well_player.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 
@@ -67,14 +71,16 @@ private:
     int pendingMs_ = 0;
 };
 
-// The shown window in play. A player of sorts moves each new piece to another
-// column, so that the well fills evenly and the game lasts the run; should it
-// end anyway, its box is closed and the run ends there.
+// The shown window in play. A player of sorts places each new piece: either
+// moves it to another column in turn, so that the well fills evenly, or, as
+// the well player, where it clears rows. Should the game end anyway, its box
+// is closed and the run ends there.
 class LiveWindow {
 public:
+    enum class Player { Columns, Well };
     ui::FormDropla form;
 
-    LiveWindow() {
+    explicit LiveWindow(Player player = Player::Columns) : player_(player) {
         form.showCentred();
         if (!QTest::qWaitForWindowExposed(&form)) qFatal("the window was not exposed");
         QObject::connect(&form.timer1(), &QTimer::timeout, &form, [this] { steer(); });
@@ -89,6 +95,8 @@ public:
     }
 
     bool ended() const { return ended_ || !form.isVisible(); }
+    // Whether the well player drops each piece once it is in place.
+    void setDropping(bool dropping) { dropping_ = dropping; }
 
 private:
     // The keys come as events of their own after the tick, as a player's do,
@@ -98,11 +106,20 @@ private:
         static constexpr std::array<int, 10> Shifts{-3, 3, -1, 1, 5, -2, 2, 0, 4, -4};
         const int shift = Shifts[static_cast<std::size_t>(pieces_++) % Shifts.size()];
         QTimer::singleShot(0, &form, [this, shift] {
-            for (int n = 0; n < std::abs(shift); ++n)
-                QTest::keyClick(form.windowHandle(), shift < 0 ? Qt::Key_Left : Qt::Key_Right);
+            bench::Placement placement{0, shift};
+            if (player_ == Player::Well) placement = wellPlayer_.choose(form.rules(), form);
+            for (int n = 0; n < placement.turns; ++n) press(Qt::Key_Up);
+            for (int n = 0; n < std::abs(placement.shift); ++n)
+                press(placement.shift < 0 ? Qt::Key_Left : Qt::Key_Right);
+            if (player_ == Player::Well && dropping_) press(Qt::Key_Down);
         });
     }
 
+    void press(Qt::Key key) { QTest::keyClick(form.windowHandle(), key); }
+
+    Player player_;
+    bench::WellPlayer wellPlayer_;
+    bool dropping_ = true;
     QTimer guard_;
     int pieces_ = 0;
     bool ended_ = false;
@@ -152,46 +169,80 @@ Run timer1AtHard(double seconds) {
     return recorder.result();
 }
 
-// Timer1 held at the fastest pace, 20 ms: the window is given that interval
-// through the same service the rules use, and given it again whenever a new
-// piece has re-armed Timer1 with the slower Speed.
-Run timer1At20(double seconds) {
-    LiveWindow window;
-    window.form.setTimerInterval(20);
-    Recorder recorder;
+// Timer1 at the fastest pace as a player meets it. After a click on Hard the
+// well player places and drops each piece, so that the pace falls by 1 ms a
+// piece at a brisk rate, until NewPiece arms Timer1 with 20 ms. From there the
+// pieces fall at that pace, steered but not dropped, for the given runs, one
+// after another in the same game.
+std::vector<Run> timer1At20InPlay(double seconds, int runs) {
+    LiveWindow window(LiveWindow::Player::Well);
+    window.form.speedButton(3)->click();
+    QElapsedTimer ramp;
+    ramp.start();
+    while (window.form.timer1().interval() != 20 && !window.ended() && ramp.elapsed() < 120'000)
+        QTest::qWait(5);
+    std::vector<Run> results;
+    if (window.form.timer1().interval() != 20) {
+        std::printf("    (the pace did not reach 20 ms: %d ms after %.1f s)\n",
+                    window.form.timer1().interval(), static_cast<double>(ramp.elapsed()) / 1000);
+        return results;
+    }
+    std::printf("  the pace reached 20 ms after %.1f s of play at Hard\n",
+                static_cast<double>(ramp.elapsed()) / 1000);
+    window.setDropping(false);
     const QTimer& timer1 = window.form.timer1();
-    QObject::connect(&timer1, &QTimer::timeout, &window.form, [&] {
-        if (timer1.interval() != 20) window.form.setTimerInterval(20);
-        recorder.tick(20);
-    });
-    play(window, seconds);
-    if (window.ended()) std::printf("    (the game ended before the run did)\n");
-    return recorder.result();
+    for (int n = 0; n < runs && !window.ended(); ++n) {
+        Recorder recorder;
+        const QMetaObject::Connection counting = QObject::connect(&timer1, &QTimer::timeout, &window.form,
+                                                                  [&] { recorder.tick(timer1.interval()); });
+        play(window, seconds);
+        QObject::disconnect(counting);
+        if (window.ended()) std::printf("    (the game ended before the run did)\n");
+        results.push_back(recorder.result());
+    }
+    return results;
 }
 
-void report(const char* title, int intervalMs, const std::function<Run()>& measure, int runs) {
+void report(const char* title, int intervalMs, const std::vector<Run>& results,
+            const char* summary = nullptr) {
     std::printf("%s\n", title);
-    std::vector<Run> results;
-    for (int n = 0; n < runs; ++n) {
-        results.push_back(measure());
-        const Run& r = results.back();
+    for (std::size_t n = 0; n < results.size(); ++n) {
+        const Run& r = results[n];
         std::printf(
-            "  run %d: %5d ticks in %6.2f s  %6.2f ticks/s  mean %7.3f ms  p50 %7.3f ms  p99 %7.3f ms  "
+            "  run %zu: %5d ticks in %6.2f s  %6.2f ticks/s  mean %7.3f ms  p50 %7.3f ms  p99 %7.3f ms  "
             "achieved/intended %.4f\n",
             n + 1, r.ticks, r.seconds, r.ticksPerSecond(), r.meanMs, r.p50Ms, r.p99Ms, r.ratio());
-        std::fflush(stdout);
     }
     auto med = [&](double (*field)(const Run&)) {
         std::vector<double> values;
         for (const Run& r : results) values.push_back(field(r));
         return bench::median(values);
     };
-    std::printf("  median of %d: %6.2f ticks/s (intended %6.2f)  mean %7.3f ms  p50 %7.3f ms  p99 %7.3f ms  "
-                "achieved/intended %.4f\n\n",
-                runs, med([](const Run& r) { return r.ticksPerSecond(); }), 1000.0 / intervalMs,
-                med([](const Run& r) { return r.meanMs; }), med([](const Run& r) { return r.p50Ms; }),
-                med([](const Run& r) { return r.p99Ms; }), med([](const Run& r) { return r.ratio(); }));
+    const double ticksPerSecond = med([](const Run& r) { return r.ticksPerSecond(); });
+    const double ratio = med([](const Run& r) { return r.ratio(); });
+    const double p99 = med([](const Run& r) { return r.p99Ms; });
+    std::printf("  median of %zu: %6.2f ticks/s (intended %6.2f)  mean %7.3f ms  p50 %7.3f ms  p99 %7.3f ms  "
+                "achieved/intended %.4f\n",
+                results.size(), ticksPerSecond, 1000.0 / intervalMs,
+                med([](const Run& r) { return r.meanMs; }), med([](const Run& r) { return r.p50Ms; }), p99,
+                ratio);
+    if (summary) {
+        std::printf(
+            "  %s: %.2f ticks/s, achieved/intended %.4f, p99 interval %.2f ms (goal >= 49.75 ticks/s, "
+            "p99 <= 21 ms)\n",
+            summary, ticksPerSecond, ratio, p99);
+        bench::summarise("%s: %.2f ticks/s (floor: %.2f ticks/s intended; ratio %.4f, p99 interval %.2f ms; "
+                         "goal: >= 49.75 ticks/s and p99 <= 21 ms)",
+                         summary, ticksPerSecond, 1000.0 / intervalMs, ratio, p99);
+    }
+    std::printf("\n");
     std::fflush(stdout);
+}
+
+std::vector<Run> repeat(int runs, const std::function<Run()>& measure) {
+    std::vector<Run> results;
+    for (int n = 0; n < runs; ++n) results.push_back(measure());
+    return results;
 }
 
 } // namespace
@@ -205,17 +256,13 @@ int main(int argc, char** argv) {
     const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
 
     std::printf("Timer1 pace on the offscreen platform, %g s per run, %d runs\n\n", seconds, runs);
-    report(
-        "Timer1 held at 20 ms (the fastest pace) in the live window:", 20,
-        [&] { return timer1At20(seconds); }, runs);
-    report(
-        "A PreciseTimer at 20 ms, like Timer1, beside the live window playing at Hard:", 20,
-        [&] { return referenceTimer(20, seconds); }, runs);
-    report(
-        "Timer1 after a click on Hard (100 ms, one less per settled piece), held against its interval:", 100,
-        [&] { return timer1AtHard(seconds); }, runs);
-    report(
-        "A PreciseTimer at 100 ms, like Timer1, beside the live window playing at Hard:", 100,
-        [&] { return referenceTimer(100, seconds); }, runs);
+    report("Timer1 at 20 ms in play (a click on Hard, then 80 settled pieces), runs in one game:", 20,
+           timer1At20InPlay(seconds, runs), "Timer1 at 20 ms in play");
+    report("A PreciseTimer at 20 ms, like Timer1, beside the live window playing at Hard:", 20,
+           repeat(runs, [&] { return referenceTimer(20, seconds); }));
+    report("Timer1 after a click on Hard (100 ms, one less per settled piece), held against its interval:",
+           100, repeat(runs, [&] { return timer1AtHard(seconds); }));
+    report("A PreciseTimer at 100 ms, like Timer1, beside the live window playing at Hard:", 100,
+           repeat(runs, [&] { return referenceTimer(100, seconds); }));
     return 0;
 }

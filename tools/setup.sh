@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ clang
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libx11-dev libxtst-dev valgrind
+  xvfb xauth libx11-dev libxtst-dev libxdamage-dev valgrind
   qt6-wayland weston
   fonts-wine fonts-liberation2 fonts-comic-neue
   desktop-file-utils appstream librsvg2-bin dpkg-dev

@@ -7,10 +7,13 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QToolTip>
 #include <QUrl>
@@ -23,10 +26,16 @@ namespace {
 QRect pixelRect(int x, int y, int w, int h) { return pixels(x, y, w, h).toAlignedRect(); }
 
 // Every size of the icon, so that a HiDPI title bar or dock picks a sharp one.
+// Each is read as the format its name says: left to guess, Qt would load
+// every image plugin (and libjpeg) at each start to probe the files.
 QIcon everyIconSize() {
     QIcon icon;
     const QDir folder(QStringLiteral(":/icons"));
-    for (const QString& file : folder.entryList(QDir::Files)) icon.addFile(folder.filePath(file));
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
+        QImageReader reader(file.filePath(), file.suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

@@ -2,13 +2,16 @@
 #include "fonts.h"
 #include "form_dropla.h"
 #include "wayland_exit.h"
+#include "xcb_shared_memory.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     ui::DisplayGuard guard;
+    ui::NoXcbSharedMemory noSharedMemory;
     QApplication app(argc, argv);
     guard.opened();
+    noSharedMemory.opened();
     QApplication::setApplicationName(QStringLiteral("dropla"));
     // The menu entry's name, and on Wayland the window's app id: a desktop
     // finds the entry's icon and name for the window by it.
