@@ -85,8 +85,8 @@ protected:
     }
 
 private:
-    void add(const ui::FontSpec& spec) {
-        const QFont font = ui::fontFor(spec);
+    void add(const ui::FontSpec& face) {
+        const QFont font = ui::fontFor(face);
         if (std::find(fonts_.begin(), fonts_.end(), font) == fonts_.end()) fonts_.push_back(font);
     }
     std::vector<QFont> fonts_;

@@ -191,6 +191,16 @@ std::pair<int, int> speedButtonCentre(int index) {
     return {0, 0};
 }
 
+// Clicks a speed button, then drops the piece: the next one falls at that pace.
+void choosePaceAndDrop(Watched& gameWindow, int speedIndex, std::chrono::milliseconds settle) {
+    const auto [x, y] = speedButtonCentre(speedIndex);
+    gameWindow.click(x, y);
+    gameWindow.focus();
+    std::this_thread::sleep_for(100ms);
+    gameWindow.tap(XK_Down);
+    std::this_thread::sleep_for(settle);
+}
+
 struct Latencies {
     std::vector<double> ms;
     int lost = 0; // presses that brought no damage in time
@@ -244,14 +254,9 @@ bool keyToScreen(Display* display, int damageEvent, const std::string& game, con
     }
     std::this_thread::sleep_for(500ms); // the first paints
 
-    // Slow, then a drop: the next piece falls at 500 ms a row, so that the
-    // presses fit between the ticks.
-    const auto [slowX, slowY] = speedButtonCentre(0);
-    gameWindow.click(slowX, slowY);
-    gameWindow.focus();
-    std::this_thread::sleep_for(100ms);
-    gameWindow.tap(XK_Down);
-    std::this_thread::sleep_for(1200ms);
+    // Slow: the next piece falls at 500 ms a row, so that the presses fit
+    // between the ticks.
+    choosePaceAndDrop(gameWindow, 0, 1200ms);
 
     Latencies gameLatencies, floorLatencies;
     const KeySym keys[2] = {XK_Left, XK_Right};
@@ -353,13 +358,8 @@ bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const
         return false;
     }
     std::this_thread::sleep_for(500ms);
-    // Hard, then a drop: the next piece falls at 100 ms a row.
-    const auto [hardX, hardY] = speedButtonCentre(3);
-    gameWindow.click(hardX, hardY);
-    gameWindow.focus();
-    std::this_thread::sleep_for(100ms);
-    gameWindow.tap(XK_Down);
-    std::this_thread::sleep_for(1000ms);
+    // Hard: the next piece falls at 100 ms a row.
+    choosePaceAndDrop(gameWindow, 3, 1000ms);
     std::printf("  the game's piece falls at a tick every %.0f ms (median of ten, as the server sees them)\n",
                 tickPace(gameWindow, 10));
 
