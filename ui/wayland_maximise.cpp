@@ -10,12 +10,12 @@ namespace {
 
 constexpr QSize NoLimit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
-// Stands in for a window's maximum size. Qt sizes the window to a configure
-// from the compositor before the program hears of it, and the frame that
-// follows shows that size: a limit checked any later is too late, so the
-// window has none, and this brings it back to its fixed size instead. It
-// does so only once the new size has come: the window states arrive before
-// it, so a maximised window is never shrunk.
+// Stands in for the maximum size Qt would hold the window to. Qt sizes a
+// window to the compositor's answer at once, before the program hears of a
+// new state, and shows a frame of that size soon after: no limit may be in
+// the way then. Instead the window shrinks back to its fixed size once a new
+// size has come, unless it is maximised or full screen: Qt reports a window's
+// states before the size that goes with them.
 class FixedSize : public QObject {
 public:
     explicit FixedSize(QWindow& window) : QObject(&window), window_(window) {
@@ -48,8 +48,8 @@ WaylandMaximise::WaylandMaximise() {
         QGuiApplication::instance()->installEventFilter(this);
 }
 
-// A window shows itself to its QWindow after the widget's own show event, where
-// a box fixes its size, and before the compositor learns of the window.
+// Qt shows a widget's QWindow after the widget's own show event, where a box
+// fixes its size, and before it makes the window known to the compositor.
 bool WaylandMaximise::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show) return false;
     auto* window = qobject_cast<QWindow*>(watched);

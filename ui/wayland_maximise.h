@@ -14,7 +14,8 @@ namespace ui {
 // keeps its fixed size only as long as the compositor lets it choose: it takes
 // any size it is maximised or put full screen to, its contents staying at its
 // top left on its own background, and shrinks back to its fixed size once it
-// is a normal window again. Elsewhere this does nothing.
+// is a normal window again, or when its border was dragged. Elsewhere this
+// does nothing.
 class WaylandMaximise : public QObject {
 public:
     // After the QApplication.
