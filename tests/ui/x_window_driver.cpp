@@ -504,7 +504,7 @@ int WaylandPlayer::play() {
         return 1;
     if (!waitFor("the first piece", [&](const Picture& now) { return !blocks(now).empty(); })) return 1;
     // The window has a fixed size, yet it can be maximised: the game goes on
-    // in it, and takes keys (Left, next).
+    // in it, and takes keys (Left and Up, next).
     clickMaximiseButton();
     if (!isShownAs("maximised by its title bar's button", true)) return 1;
     // Let the piece come down into the well, where it has room to turn.
@@ -516,19 +516,6 @@ int WaylandPlayer::play() {
                  [&](const Picture& now) { return blocks(now).left == piece.left - CellPitch; }))
         return 1;
     std::printf("x_window_driver: Left moved the piece\n");
-    clickMaximiseButton();
-    if (!isShownAs("restored by the same button", false)) return 1;
-    pressCompositorMaximise();
-    if (!isShownAs("maximised by the compositor", true)) return 1;
-    pressCompositorMaximise();
-    if (!isShownAs("restored by the compositor", false)) return 1;
-    // Its border still resizes it on the compositor's side: it shrinks back.
-    dragRightBorder(4, 15);
-    if (!waitFor(
-            "the window back to its size after its border was dragged",
-            [&](const Picture& now) { return clientRight(now) == game_.right; }, 2000))
-        return 1;
-    std::printf("x_window_driver: the window kept its size as its border was dragged\n");
 
     // A square looks the same turned: drop it and turn the next piece. The
     // upper half of the well holds only the falling piece then.
@@ -558,6 +545,21 @@ int WaylandPlayer::play() {
     }
     if (!turned) return 1;
     std::printf("x_window_driver: Up turned the piece\n");
+
+    // Restored by the same button; maximised and restored by the compositor.
+    clickMaximiseButton();
+    if (!isShownAs("restored by the same button", false)) return 1;
+    pressCompositorMaximise();
+    if (!isShownAs("maximised by the compositor", true)) return 1;
+    pressCompositorMaximise();
+    if (!isShownAs("restored by the compositor", false)) return 1;
+    // Its border still resizes it on the compositor's side: it shrinks back.
+    dragRightBorder(4, 15);
+    if (!waitFor(
+            "the window back to its size after its border was dragged",
+            [&](const Picture& now) { return clientRight(now) == game_.right; }, 2000))
+        return 1;
+    std::printf("x_window_driver: the window kept its size as its border was dragged\n");
 
     Picture before = grab();
     press(XK_p);
