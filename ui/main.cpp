@@ -2,6 +2,7 @@
 #include "fonts.h"
 #include "form_dropla.h"
 #include "wayland_exit.h"
+#include "wayland_maximise.h"
 #include "xcb_shared_memory.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     // finds the entry's icon and name for the window by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dropla.Dropla"));
     ui::installFonts();
+    const ui::WaylandMaximise maximise;
     ui::FormDropla form;
     form.showCentred();
     const int status = QApplication::exec();

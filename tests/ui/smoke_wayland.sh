@@ -3,8 +3,10 @@
 # X11 backend (its headless backend has no keyboard). The game runs on Qt's
 # Wayland plugin; real keys go in through XTEST into weston's window, which
 # weston hands to the game, and the driver reads the game from weston's
-# pixels. The game played to its end must exit with status 0. Every wait is
-# bounded, and everything started here is stopped on any exit.
+# pixels. On the way the windows are maximised and restored: weston ends a
+# program whose maximised window keeps a size of its own. The game played to
+# its end must exit with status 0. Every wait is bounded, and everything
+# started here is stopped on any exit.
 #
 # Usage: smoke_wayland.sh <path to dropla> <path to x_window_driver>
 set -euo pipefail

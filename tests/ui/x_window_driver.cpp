@@ -10,9 +10,12 @@
 //     Plays the game shown by a Wayland compositor nested in the X server
 //     (weston's X11 backend): presses real keys with XTEST, which the
 //     compositor passes on to the game, and reads the game from the pixels of
-//     the compositor's window: the piece moves and turns, P holds the game
-//     under a box whose title shows in full, Return lets it go on, and Down
-//     keys play it to the final-score box, which Return answers.
+//     the compositor's window: the window, of a fixed size, is maximised and
+//     restored by the button of its title bar and by the compositor's key,
+//     and shrinks back when its border is dragged; the piece moves (while
+//     maximised) and turns, P holds the game under a box whose title shows in
+//     full, the box is maximised and restored, Return lets the game go on,
+//     and Down keys play it to the final-score box, which Return answers.
 //   x_window_driver keys <title> <box title> <seconds> <press>...
 //     Types each press on the keyboard, through the server's own keymap as
 //     the layout set by setxkbmap gives it: [ctrl+]<keysym name>:<box|none>.
@@ -37,6 +40,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -240,6 +244,9 @@ constexpr int CellPitch = 16;
 constexpr int TitleClipLeft = 3 + 5 + 22 + 5;
 constexpr int TitleClipRight = 3 * 18 + 2 * 5 + 8 + 5;
 constexpr int TitleBarHeight = 30;
+// The middle of its maximise button, from the right edge of the client area:
+// the 3 px frame, 8 px margin, the close button and 5 px, half a button.
+constexpr int MaximiseFromRight = -1 - 3 + 8 + 18 + 5 + 9;
 
 class WaylandPlayer {
 public:
@@ -269,6 +276,74 @@ private:
         XTestFakeKeyEvent(display_, code, True, 0);
         XTestFakeKeyEvent(display_, code, False, 0);
         XSync(display_, False);
+    }
+
+    // Weston maximises and restores the focused window on Super+Shift+M.
+    void pressCompositorMaximise() const {
+        const KeySym chord[] = {XK_Super_L, XK_Shift_L, XK_m};
+        for (const KeySym key : chord) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, 0);
+        for (const KeySym key : chord) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), False, 0);
+        XSync(display_, False);
+    }
+
+    // Puts the pointer at x, y of the compositor's window. The compositor
+    // takes the place of its pointer from where it enters its window, so the
+    // pointer comes in from outside it; the X screen is larger than the window.
+    void pointAt(int x, int y) const {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display_, output_, &attributes);
+        XTestFakeMotionEvent(display_, -1, rootX(attributes.width + 10), rootY(attributes.height + 10), 0);
+        XTestFakeMotionEvent(display_, -1, rootX(x), rootY(y), 0);
+        XSync(display_, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+
+    void button(bool down) const {
+        XTestFakeButtonEvent(display_, Button1, down ? True : False, 0);
+        XSync(display_, False);
+    }
+
+    void click(int x, int y) const {
+        pointAt(x, y);
+        button(true);
+        button(false);
+    }
+
+    int rootX(int x) const { return rootOf(x, 0).first; }
+    int rootY(int y) const { return rootOf(0, y).second; }
+    std::pair<int, int> rootOf(int x, int y) const {
+        int rootX = 0;
+        int rootY = 0;
+        Window child = None;
+        XTranslateCoordinates(display_, output_, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child);
+        return {rootX, rootY};
+    }
+
+    // The right edge of the game window's client area: its top row is its
+    // background from edge to edge, maximised or not.
+    int clientRight(const Picture& picture) const {
+        int right = game_.left;
+        while (right + 1 < picture.width && near(picture.at(right + 1, game_.top), GameBackground)) ++right;
+        return right;
+    }
+
+    // The maximise button in the title bar Qt draws over the game window.
+    void clickMaximiseButton() const {
+        click(clientRight(grab()) - MaximiseFromRight, game_.top - TitleBarHeight / 2);
+    }
+
+    // Drags the right border of the game window outwards by step pixels at a time.
+    void dragRightBorder(int steps, int step) const {
+        const int x = clientRight(grab()) + 2;
+        const int y = game_.top + game_.height() / 2;
+        pointAt(x, y);
+        button(true);
+        for (int n = 1; n <= steps; ++n) {
+            XTestFakeMotionEvent(display_, -1, rootX(x + n * step), rootY(y), 0);
+            XSync(display_, False);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        button(false);
     }
 
     // Waits, grabbing again and again, until done holds for a picture.
@@ -341,12 +416,14 @@ private:
     bool boxOpensWithItsTitle(const Picture& before);
     bool boxCloses();
     bool isPieceFalling(int milliseconds);
+    bool isShownAs(const char* what, bool maximised);
 
     Display* display_;
     Window output_;
     Clock::time_point deadline_;
     Box game_;
     long faceBefore_ = 0;
+    Box box_;
 };
 
 // A box opens: a window of the face colour as large as a box at least, whose
@@ -365,7 +442,8 @@ bool WaylandPlayer::boxOpensWithItsTitle(const Picture& before) {
         shown = now;
         return same;
     });
-    const Box box = newFace(before, shown);
+    box_ = newFace(before, shown);
+    const Box& box = box_;
     std::printf("x_window_driver: box at %d,%d %dx%d, game window at %d,%d %dx%d\n", box.left, box.top,
                 box.width(), box.height(), game_.left, game_.top, game_.width(), game_.height());
     Box title;
@@ -393,6 +471,20 @@ bool WaylandPlayer::boxCloses() {
     return waitFor("the box closed", [&](const Picture& now) { return countFace(now) < faceBefore_ + 2000; });
 }
 
+// The game window is shown maximised or not, and found again where it is now.
+// Maximised, it fills the compositor's output: its background reaches the
+// output's bottom right corner.
+bool WaylandPlayer::isShownAs(const char* what, bool maximised) {
+    if (!waitFor(what, [&](const Picture& now) {
+            game_ = gameArea(now);
+            return !game_.empty() &&
+                   near(now.at(now.width - 10, now.height - 10), GameBackground) == maximised;
+        }))
+        return false;
+    std::printf("x_window_driver: %s, the game at %d,%d\n", what, game_.left, game_.top);
+    return true;
+}
+
 // The well changes within the time, as a falling piece makes it.
 bool WaylandPlayer::isPieceFalling(int milliseconds) {
     const Box start = blocks(grab());
@@ -411,6 +503,10 @@ int WaylandPlayer::play() {
             20000))
         return 1;
     if (!waitFor("the first piece", [&](const Picture& now) { return !blocks(now).empty(); })) return 1;
+    // The window has a fixed size, yet it can be maximised: the game goes on
+    // in it, and takes keys (Left and Up, next).
+    clickMaximiseButton();
+    if (!isShownAs("maximised by its title bar's button", true)) return 1;
     // Let the piece come down into the well, where it has room to turn.
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
 
@@ -450,6 +546,21 @@ int WaylandPlayer::play() {
     if (!turned) return 1;
     std::printf("x_window_driver: Up turned the piece\n");
 
+    // Restored by the same button; maximised and restored by the compositor.
+    clickMaximiseButton();
+    if (!isShownAs("restored by the same button", false)) return 1;
+    pressCompositorMaximise();
+    if (!isShownAs("maximised by the compositor", true)) return 1;
+    pressCompositorMaximise();
+    if (!isShownAs("restored by the compositor", false)) return 1;
+    // Its border still resizes it on the compositor's side: it shrinks back.
+    dragRightBorder(4, 15);
+    if (!waitFor(
+            "the window back to its size after its border was dragged",
+            [&](const Picture& now) { return clientRight(now) == game_.right; }, 2000))
+        return 1;
+    std::printf("x_window_driver: the window kept its size as its border was dragged\n");
+
     Picture before = grab();
     press(XK_p);
     if (!boxOpensWithItsTitle(before)) return 1;
@@ -460,6 +571,16 @@ int WaylandPlayer::play() {
         return 1;
     }
     std::printf("x_window_driver: P holds the game under its box\n");
+    // The box, of a fixed size too, is maximised by its own button and
+    // restored by the compositor.
+    click(box_.right - MaximiseFromRight - 3, box_.top + TitleBarHeight / 2);
+    const auto boxMaximised = [](const Picture& now) {
+        return now.at(now.width - 10, now.height - 10) == BoxFace;
+    };
+    if (!waitFor("the box maximised", boxMaximised)) return 1;
+    pressCompositorMaximise();
+    if (!waitFor("the box restored", [&](const Picture& now) { return !boxMaximised(now); })) return 1;
+    std::printf("x_window_driver: the box was maximised and restored\n");
     press(XK_Return);
     if (!boxCloses() || !isPieceFalling(5000)) return 1;
     std::printf("x_window_driver: Return let the game go on\n");
