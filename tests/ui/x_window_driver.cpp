@@ -427,44 +427,40 @@ private:
 };
 
 // A box opens: a window of the face colour as large as a box at least, whose
-// title text ends short of where its title bar clips it.
+// title text ends short of where its title bar clips it. The compositor fades
+// windows in and out and a loaded machine paints late, so the title is looked
+// for again until it shows in full or the time is up.
 bool WaylandPlayer::boxOpensWithItsTitle(const Picture& before) {
     faceBefore_ = countFace(before);
-    Picture shown;
-    if (!waitFor("a box", [&](const Picture& now) {
-            shown = now;
-            return countFace(now) > faceBefore_ + 10000;
-        }))
+    if (!waitFor("a box", [&](const Picture& now) { return countFace(now) > faceBefore_ + 10000; }))
         return false;
-    // Wait for the box to settle: two grabs alike.
-    waitFor("the box painted", [&](const Picture& now) {
-        const bool same = now.pixels == shown.pixels;
-        shown = now;
-        return same;
-    });
-    box_ = newFace(before, shown);
-    const Box& box = box_;
-    std::printf("x_window_driver: box at %d,%d %dx%d, game window at %d,%d %dx%d\n", box.left, box.top,
-                box.width(), box.height(), game_.left, game_.top, game_.width(), game_.height());
+    const char* fault = nullptr;
+    int roomLeft = 0, roomRight = 0;
     Box title;
-    for (int y = box.top; y < box.top + TitleBarHeight; ++y)
-        for (int x = box.left + TitleClipLeft - 2; x <= box.right - TitleClipRight + 2; ++x) {
-            const std::uint32_t pixel = shown.at(x, y);
-            if (red(pixel) + green(pixel) + blue(pixel) < 300) title.add(x, y);
+    const bool inFull = waitFor("the box with its title in full", [&](const Picture& shown) {
+        box_ = newFace(before, shown);
+        title = Box{};
+        for (int y = box_.top; y < box_.top + TitleBarHeight; ++y)
+            for (int x = box_.left + TitleClipLeft - 2; x <= box_.right - TitleClipRight + 2; ++x) {
+                const std::uint32_t pixel = shown.at(x, y);
+                if (red(pixel) + green(pixel) + blue(pixel) < 300) title.add(x, y);
+            }
+        if (title.empty()) {
+            fault = "the box shows no title";
+            return false;
         }
-    if (title.empty()) {
-        std::fprintf(stderr, "x_window_driver: the box shows no title\n");
-        return false;
-    }
-    const int roomLeft = title.left - (box.left + TitleClipLeft);
-    const int roomRight = box.right - TitleClipRight - title.right;
-    std::printf("x_window_driver: box title %d px wide, %d px clear on the left, %d on the right\n",
-                title.width(), roomLeft, roomRight);
-    if (roomLeft < 2 || roomRight < 2) {
-        std::fprintf(stderr, "x_window_driver: the box title is cut by its title bar\n");
-        return false;
-    }
-    return true;
+        roomLeft = title.left - (box_.left + TitleClipLeft);
+        roomRight = box_.right - TitleClipRight - title.right;
+        fault = roomLeft < 2 || roomRight < 2 ? "the box title is cut by its title bar" : nullptr;
+        return fault == nullptr;
+    });
+    std::printf("x_window_driver: box at %d,%d %dx%d, game window at %d,%d %dx%d\n", box_.left, box_.top,
+                box_.width(), box_.height(), game_.left, game_.top, game_.width(), game_.height());
+    if (!title.empty())
+        std::printf("x_window_driver: box title %d px wide, %d px clear on the left, %d on the right\n",
+                    title.width(), roomLeft, roomRight);
+    if (!inFull && fault) std::fprintf(stderr, "x_window_driver: %s\n", fault);
+    return inFull;
 }
 
 bool WaylandPlayer::boxCloses() {
