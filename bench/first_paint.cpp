@@ -9,10 +9,10 @@
 // Prints the CLOCK_MONOTONIC time of the first paint in nanoseconds and the
 // peak resident memory (VmHWM) in KiB; startup_bench reads them.
 
+#include "desktop/xcb_shared_memory.h"
 #include "fonts.h"
 #include "form_dropla.h"
 #include "layout.h"
-#include "xcb_shared_memory.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Naming a key press by its virtual key on X11 and Wayland, against compiling
 // a keymap, which the naming does once in the program's life.
 
-#include "virtual_keys.h"
+#include "desktop/virtual_keys.h"
 
 #include <xkbcommon/xkbcommon.h>
 

@@ -1,9 +1,9 @@
 #include "form_dropla.h"
 
+#include "desktop/message_box.h"
+#include "desktop/speed_button_arrows.h"
+#include "desktop/virtual_keys.h"
 #include "fonts.h"
-#include "message_box.h"
-#include "speed_button_arrows.h"
-#include "virtual_keys.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "desktop/focus_return.h"
 #include "dropla.h"
-#include "focus_return.h"
 #include "layout.h"
 #include "random_source.h"
 #include "toolkit.h"

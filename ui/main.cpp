@@ -1,9 +1,9 @@
-#include "display_guard.h"
+#include "desktop/display_guard.h"
+#include "desktop/wayland_exit.h"
+#include "desktop/wayland_maximise.h"
+#include "desktop/xcb_shared_memory.h"
 #include "fonts.h"
 #include "form_dropla.h"
-#include "wayland_exit.h"
-#include "wayland_maximise.h"
-#include "xcb_shared_memory.h"
 
 #include <QApplication>
 

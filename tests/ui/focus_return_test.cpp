@@ -3,7 +3,7 @@
 // keyboard back late (weston fades the box out first); here another window
 // holds it instead.
 
-#include "focus_return.h"
+#include "desktop/focus_return.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

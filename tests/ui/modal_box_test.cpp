@@ -2,7 +2,7 @@
 // is open, and afterwards the game goes on where it stood.
 
 #include "box_answerer.h"
-#include "message_box.h"
+#include "desktop/message_box.h"
 #include "shown_form.h"
 
 #include <QPushButton>

@@ -3,8 +3,8 @@
 // modifiers, reaches the rules under the code the table gives, as an X server
 // or a Wayland compositor would report it to Qt.
 
+#include "desktop/virtual_keys.h"
 #include "dropla.h"
-#include "virtual_keys.h"
 
 #include <QChar>
 

@@ -1,4 +1,4 @@
-#include "xcb_shared_memory.h"
+#include "desktop/xcb_shared_memory.h"
 
 #include <QByteArray>
 #include <QtGlobal>

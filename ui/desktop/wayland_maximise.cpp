@@ -17,6 +17,8 @@ constexpr QSize NoLimit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 // size has come, unless it is maximised or full screen: Qt reports a window's
 // states before the size that goes with them.
 class FixedSize : public QObject {
+    Q_OBJECT
+
 public:
     explicit FixedSize(QWindow& window) : QObject(&window), window_(window) {
         connect(&window, &QWindow::widthChanged, this, &FixedSize::shrinkBack);
@@ -61,3 +63,5 @@ bool WaylandMaximise::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace ui
+
+#include "wayland_maximise.moc"
