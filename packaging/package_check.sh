@@ -10,15 +10,15 @@ me=package-check
 deb=$(realpath "$1")
 work=$(realpath -m "$2")
 release=${3:-bookworm}
-root="$work/root"
+root="$work/$release-root"
 # shellcheck source=tools/fresh_root.sh
 . "$(dirname "$(realpath "$0")")/../tools/fresh_root.sh"
 case_release "$release"
 check_host
 
-bootstrap_tarball "$release" "$work/$release-minbase.tar.gz"
+bootstrap_tarball "$release" "$work/$release-minbase.tar"
 echo "== fresh $release root"
-unpack_root "$work/$release-minbase.tar.gz"
+unpack_root "$work/$release-minbase.tar"
 cp "$deb" "$root/tmp/"
 package=$(basename "$deb")
 

@@ -75,22 +75,24 @@ write_sources() { # write_sources <release> <file>
 }
 
 # A bootstrapped root is kept as a tarball: debootstrap takes minutes, and
-# each run starts again from the untouched root.
+# each run starts again from the untouched root. Uncompressed, since packing
+# it is then no more than a copy.
 bootstrap_tarball() { # bootstrap_tarball <release> <tarball> [packages to include]
-  local release=$1 tarball=$2 include=${3:-} mirror work
+  local release=$1 tarball=$2 include=${3:-} mirror bootstrap log
   [[ -f "$tarball" ]] && return 0
-  work=$(dirname "$tarball")
+  bootstrap=${tarball%.tar}.bootstrap
+  log=${tarball%.tar}.debootstrap.log
   mirror=$(awk '$1 == "URIs:" { print $2; exit }' "$sources")
   [[ -n "$mirror" ]] || fail "no URIs in $sources"
   echo "== debootstrap $release${include:+ with $include} (once; kept as $tarball)"
-  mkdir -p "$work"
-  remove_tree "$work/bootstrap"
-  debootstrap --variant=minbase ${include:+--include="$include"} "$release" "$work/bootstrap" "$mirror" \
-    >"$work/debootstrap.log" 2>&1 || { tail -20 "$work/debootstrap.log" >&2; exit 1; }
-  rm -f "$work/bootstrap/etc/apt/sources.list"
-  write_sources "$release" "$work/bootstrap/etc/apt/sources.list.d/debian.sources"
-  tar -C "$work/bootstrap" -czf "$tarball.part" . && mv "$tarball.part" "$tarball"
-  remove_tree "$work/bootstrap"
+  mkdir -p "$(dirname "$tarball")"
+  remove_tree "$bootstrap"
+  debootstrap --variant=minbase ${include:+--include="$include"} "$release" "$bootstrap" "$mirror" \
+    >"$log" 2>&1 || { tail -20 "$log" >&2; exit 1; }
+  rm -f "$bootstrap/etc/apt/sources.list"
+  write_sources "$release" "$bootstrap/etc/apt/sources.list.d/debian.sources"
+  tar -C "$bootstrap" -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
+  remove_tree "$bootstrap"
 }
 
 # The untouched root unpacked at $root, with the kernel's file systems and the
@@ -98,7 +100,7 @@ bootstrap_tarball() { # bootstrap_tarball <release> <tarball> [packages to inclu
 unpack_root() { # unpack_root <tarball>
   remove_tree "$root"
   mkdir -p "$root"
-  tar -C "$root" -xzf "$1"
+  tar -C "$root" -xf "$1"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   mount_into /proc -t proc proc
   mount_into /sys -t sysfs sys

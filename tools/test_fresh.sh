@@ -18,7 +18,7 @@ shift 2
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=(build test)
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
-root="$work/root"
+root="$work/$release-root"
 # shellcheck source=tools/fresh_root.sh
 . "$repo/tools/fresh_root.sh"
 case_release "$release"
@@ -31,11 +31,11 @@ step_done() { # step_done <what>
   step_start=$SECONDS
 }
 
-bootstrap_tarball "$release" "$work/$release-make-git.tar.gz" make,git
+bootstrap_tarball "$release" "$work/$release-make-git.tar" make,git
 step_done debootstrap
 
 echo "== fresh $release root; the tree of commit $(git -C "$repo" rev-parse --short HEAD)"
-unpack_root "$work/$release-make-git.tar.gz"
+unpack_root "$work/$release-make-git.tar"
 # A bundle carries exactly the commits of HEAD, so nothing uncommitted or
 # ignored in this working tree reaches the root.
 git -C "$repo" bundle create -q "$root/tmp/dropla.bundle" HEAD
