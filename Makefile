@@ -6,7 +6,7 @@ ASAN := build/asan
 # The Debian release of the fresh roots: bookworm (12) or trixie (13).
 RELEASE ?= bookworm
 # What test-fresh runs in its root after `make setup`, each timed.
-FRESH_TARGETS ?= build test build-asan test-asan
+FRESH_TARGETS ?= build test package build-asan test-asan
 
 setup:
 	@tools/setup.sh

@@ -39,7 +39,7 @@ unpack_root "$work/$release-make-git.tar"
 # A bundle carries exactly the commits of HEAD, so nothing uncommitted or
 # ignored in this working tree reaches the root.
 git -C "$repo" bundle create -q "$root/tmp/dropla.bundle" HEAD
-in_root git clone -q /tmp/dropla.bundle /root/dropla
+in_root git -c init.defaultBranch=main -c advice.detachedHead=false clone -q /tmp/dropla.bundle /root/dropla
 
 # In the chroot `make` first installs what is missing, which needs the
 # network; its set-up is timed on its own.
@@ -57,6 +57,14 @@ for target in "${targets[@]}"; do
   fi
   grep -E 'tests passed' "$log" | sed "s/^/   /" || true
   step_done "make $target"
+done
+
+# The package made there, for lintian and package-check of that release.
+for deb in "$root"/root/dropla/build/default/dropla_*.deb; do
+  if [[ -e "$deb" ]]; then
+    cp "$deb" "$work/$release-$(basename "$deb")"
+    echo "   kept $work/$release-$(basename "$deb")"
+  fi
 done
 
 printf '%s %s: passed in %d:%02d\n' "$me" "$release" $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60))
