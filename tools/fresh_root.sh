@@ -48,6 +48,11 @@ mount_into() { # mount_into <target inside root> <mount args...>
 
 check_host() {
   [[ $(id -u) -eq 0 ]] || fail "run as root (debootstrap, chroot, mounts)"
+  # The one tool a new machine lacks; CI's included.
+  if ! command -v debootstrap >/dev/null; then
+    echo "== apt-get install debootstrap"
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
+  fi
   local tool
   for tool in debootstrap chroot unshare; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
