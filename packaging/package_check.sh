@@ -22,16 +22,16 @@ unpack_root "$work/$release-minbase.tar"
 cp "$deb" "$root/tmp/"
 package=$(basename "$deb")
 
-apt_quiet() { in_root apt-get -q -y -o Dpkg::Use-Pty=0 "$@" >"$work/apt.log" 2>&1 ||
-                { tail -30 "$work/apt.log" >&2; exit 1; }; }
+apt_quiet() { in_root apt-get -q -y -o Dpkg::Use-Pty=0 "$@" >"$work/$release-apt.log" 2>&1 ||
+                { tail -30 "$work/$release-apt.log" >&2; exit 1; }; }
 
 echo "== apt-get install ./$package"
 apt_quiet update
 apt_quiet install "/tmp/$package"
-echo "   $(grep -c '^Setting up' "$work/apt.log") packages set up"
+echo "   $(grep -c '^Setting up' "$work/$release-apt.log") packages set up"
 in_root dpkg-query -W -f='   ${Package} ${Version} ${Status}\n' dropla
-in_root dpkg -L dropla >"$work/dropla.files"
-echo "   $(wc -l <"$work/dropla.files") paths in dpkg -L dropla"
+in_root dpkg -L dropla >"$work/$release-dropla.files"
+echo "   $(wc -l <"$work/$release-dropla.files") paths in dpkg -L dropla"
 
 echo "== dropla under xvfb-run, started by a player's login shell"
 apt_quiet install --no-install-recommends xvfb xauth x11-utils
@@ -68,10 +68,10 @@ while IFS= read -r path; do
     continue
   fi
   left+=("$path")
-done <"$work/dropla.files"
+done <"$work/$release-dropla.files"
 if [[ ${#left[@]} -gt 0 ]]; then
   printf '   left behind: %s\n' "${left[@]}" >&2
   exit 1
 fi
-echo "   none of the $(grep -c . "$work/dropla.files") paths of the package is left"
+echo "   none of the $(grep -c . "$work/$release-dropla.files") paths of the package is left"
 echo "package-check: passed"
