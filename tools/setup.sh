@@ -33,8 +33,10 @@ missing=()
 for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
 done
-fonts=$(liberation_sans_2)
-installed "$fonts" || missing+=("$fonts")
+liberation=$(dpkg-query -W -f='${Version}' fonts-liberation 2>/dev/null || true)
+if ! installed fonts-liberation2 && ! { installed fonts-liberation && dpkg --compare-versions "$liberation" ge 1:2; }; then
+  missing+=("$(liberation_sans_2)")
+fi
 
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
