@@ -32,7 +32,10 @@ unmount_all() {
   done
   mounts=()
 }
+# A second signal must not cut the clean-up short: make passes its own TERM
+# on to this script, which is by then already cleaning up after the first.
 cleanup_root() {
+  trap '' INT TERM HUP
   unmount_all
   remove_tree "$root" || true
 }
