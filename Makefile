@@ -3,10 +3,14 @@
 # SPDX-License-Identifier: MIT
 
 # The two commands of the README, and the extra runs built on them.
-.PHONY: setup build run test build-asan test-asan bench soak leakcheck screenshot package package-check clean
+.PHONY: setup build run test build-asan test-asan test-fresh bench soak leakcheck screenshot package package-check clean
 
 BUILD := build/default
 ASAN := build/asan
+# The Debian release of the fresh roots: bookworm (12) or trixie (13).
+RELEASE ?= bookworm
+# What test-fresh runs in its root after `make setup`, each timed.
+FRESH_TARGETS ?= build test package build-asan test-asan
 
 setup:
 	@tools/setup.sh
@@ -30,6 +34,11 @@ build-asan: setup
 test-asan: build-asan
 	QT_QPA_PLATFORM=offscreen ctest --preset asan
 
+# The README's commands on a fresh root of RELEASE with only make and git, from
+# the committed tree. Needs root, debootstrap and the package mirror.
+test-fresh:
+	tools/test_fresh.sh $(RELEASE) build/fresh $(FRESH_TARGETS)
+
 # Ten million random events against the rules, under ASan + UBSan.
 soak: build-asan
 	$(ASAN)/tests/robustness/dropla_soak 10000000
@@ -49,10 +58,11 @@ screenshot: build
 package: build
 	cmake --build --preset default --target package
 
-# The package installed, started and purged in a fresh Debian 12 root. Needs
-# root, debootstrap and the package mirror; neither `make test` nor CI runs it.
+# The package built here installed, started and purged in a fresh root of
+# RELEASE. Needs root, debootstrap and the package mirror; neither `make test`
+# nor CI runs it.
 package-check: package
-	packaging/package_check.sh "$$(ls -t $(BUILD)/dropla_*.deb | head -1)" build/package-check
+	packaging/package_check.sh "$$(ls -t $(BUILD)/dropla_*.deb | head -1)" build/package-check $(RELEASE)
 
 clean:
 	rm -rf build

@@ -24,8 +24,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries, and with libqt6gui6 the xcb and offscreen platform plugins, come
 # from dpkg-shlibdeps. Without the rest the game still runs: on X through
 # XWayland instead of Wayland, and with other fonts standing in for Tahoma,
-# Arial and Comic Sans MS.
+# Arial and Comic Sans MS. Liberation Sans 2 is fonts-liberation from Debian 13
+# on (epoch 1, version 2.x) and fonts-liberation2 before it, where
+# fonts-liberation is the old 1.x; one line resolves on both releases.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-wine, fonts-liberation2, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, fonts-wine, fonts-liberation (>= 1:2) | fonts-liberation2, fonts-comic-neue")
 
 include(CPack)

@@ -1,28 +1,42 @@
 #!/usr/bin/env bash
-
-# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
-#
-# SPDX-License-Identifier: MIT
-
-# Installs the Debian packages the game needs to build, run and be tested,
-# when any is missing. Runs `apt-get update` only in that case.
+# Installs the Debian packages the game needs to build, run and be tested, on
+# Debian 12 and 13, when any is missing. Runs `apt-get update` only in that case.
 set -euo pipefail
 
 packages=(
   cmake make g++ clang
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libx11-dev libxtst-dev libxdamage-dev valgrind
-  qt6-wayland weston
-  fonts-wine fonts-liberation2 fonts-comic-neue
-  desktop-file-utils appstream librsvg2-bin dpkg-dev
+  qt6-wayland weston mutter kwin-wayland kwin-style-breeze dbus
+  fonts-wine fonts-comic-neue
+  desktop-file-utils appstream librsvg2-bin dpkg-dev file reuse
   pkg-config libxkbcommon-dev x11-xkb-utils
 )
 
+installed() { # installed <package>
+  [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true) == "install ok installed" ]]
+}
+
+# Liberation Sans 2, the game's Arial, is fonts-liberation from Debian 13 on
+# and fonts-liberation2 before (where fonts-liberation is the old 1.x).
+liberation_sans_2() {
+  local version
+  version=$(apt-cache policy fonts-liberation 2>/dev/null | awk '$1 == "Candidate:" { print $2 }')
+  if [[ -n "$version" && "$version" != "(none)" ]] && dpkg --compare-versions "$version" ge 1:2; then
+    echo fonts-liberation
+  else
+    echo fonts-liberation2
+  fi
+}
+
 missing=()
 for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+  installed "$package" || missing+=("$package")
 done
+liberation=$(dpkg-query -W -f='${Version}' fonts-liberation 2>/dev/null || true)
+if ! installed fonts-liberation2 && ! { installed fonts-liberation && dpkg --compare-versions "$liberation" ge 1:2; }; then
+  missing+=("$(liberation_sans_2)")
+fi
 
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

@@ -9,9 +9,9 @@
 
 #include "fonts.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <array>
@@ -21,19 +21,29 @@ namespace {
 
 struct FaceCase {
     const char* family;
-    const char* face;        // what it resolves to
-    const char* packageFile; // installed by the Debian package that brings the face
+    const char* face;  // what it resolves to
+    int leastRevision; // of the face's file, from its 'head' table
 };
 
+// Liberation Sans 1.x has Arial's metrics but not all of its glyphs; 2.x has
+// them. Debian 12 ships 2.x as fonts-liberation2, Debian 13 as fonts-liberation.
 constexpr std::array<FaceCase, 3> Faces{{
-    {"Tahoma", "Tahoma", "/usr/share/wine/fonts/tahoma.ttf"},
-    {"Comic Sans MS", "Comic Neue", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf"},
-    {"Arial", "Liberation Sans", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"},
+    {"Tahoma", "Tahoma", 0},
+    {"Comic Sans MS", "Comic Neue", 0},
+    {"Arial", "Liberation Sans", 2},
 }};
 
 const FaceCase& faceFor(const char* family) {
     return *std::find_if(Faces.begin(), Faces.end(),
                          [family](const FaceCase& row) { return qstrcmp(row.family, family) == 0; });
+}
+
+// The font file's own revision, the integer part of the 16.16 number after the
+// table's version.
+int revisionOf(const QRawFont& face) {
+    const QByteArray head = face.fontTable("head");
+    if (head.size() < 8) return -1;
+    return (static_cast<unsigned char>(head[4]) << 8) | static_cast<unsigned char>(head[5]);
 }
 
 // Every font the window uses: its labels, its buttons and its own.
@@ -48,15 +58,13 @@ TEST(Fonts, EveryLayoutFontResolvesToItsFaceInStyle) {
     for (const ui::FontSpec& wanted : layoutFonts()) {
         const FaceCase& face = faceFor(wanted.family);
         SCOPED_TRACE(testing::Message() << wanted.family << " " << wanted.points << " pt");
-        if (!QFile::exists(QString::fromUtf8(face.packageFile))) {
-            ADD_FAILURE() << "missing " << face.packageFile << ": run tools/setup.sh";
-            continue;
-        }
-        const QFontInfo info(ui::fontFor(wanted));
-        EXPECT_EQ(info.family(), QString::fromUtf8(face.face));
+        const QFont font = ui::fontFor(wanted);
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family(), QString::fromUtf8(face.face)) << "run tools/setup.sh";
         EXPECT_EQ(info.bold(), wanted.bold);
         EXPECT_EQ(info.italic(), wanted.italic);
         EXPECT_EQ(info.underline(), wanted.underline);
+        EXPECT_GE(revisionOf(QRawFont::fromFont(font)), face.leastRevision) << "run tools/setup.sh";
     }
 }
 
