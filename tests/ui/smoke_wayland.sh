@@ -62,8 +62,11 @@ export DISPLAY=":$number"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket="dropla-smoke"
+# weston drops input while it fades its desktop in (weston 14 fades for about
+# 1.5 s); without the fade it takes keys as soon as it shows the game.
+printf '[core]\nidle-time=0\n[shell]\nstartup-animation=none\n' >"$scratch/weston.ini"
 weston --backend=x11-backend.so --use-pixman --width=800 --height=600 --socket="$socket" \
-  --no-config --idle-time=0 >"$scratch/weston.log" 2>&1 &
+  --config="$scratch/weston.ini" >"$scratch/weston.log" 2>&1 &
 pids+=($!)
 wait_until 200 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not open its socket"
 
