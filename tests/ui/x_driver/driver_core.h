@@ -31,6 +31,7 @@ int close(Display* display, const std::string& title, Clock::time_point deadline
 int play(Display* display, const std::string& title, const std::string& boxTitle, Clock::time_point deadline);
 int keys(Display* display, const std::string& title, const std::string& boxTitle,
          const std::vector<std::string>& presses, Clock::time_point deadline);
-int wayland(Display* display, const std::string& title, Clock::time_point deadline);
+int wayland(Display* display, const std::string& compositor, const std::string& title,
+            Clock::time_point deadline, const char* boxCheck);
 
 } // namespace xdriver

@@ -9,10 +9,12 @@
 //   x_window_driver play <title> <box title> <seconds>
 //     Presses Down in the window until a box with <box title> opens, presses
 //     Return in the box, and waits for the window to go away.
-//   x_window_driver wayland <compositor window title> <seconds>
+//   x_window_driver wayland <weston|mutter|kwin> <compositor window title> <seconds> [box check]
 //     Plays the game shown by a Wayland compositor nested in the X server,
 //     with real keys and pointer through XTEST, and reads the game from the
-//     pixels of the compositor's window (see wayland_mode.cpp).
+//     pixels of the compositor's window, whose title begins as given (see weston_mode.cpp and
+//     desktop_mode.cpp). On mutter and KWin, the shell command [box check]
+//     runs while the Pause box is open, and must succeed.
 //   x_window_driver keys <title> <box title> <seconds> <press>...
 //     Types each press on the keyboard, through the server's own keymap as
 //     the layout set by setxkbmap gives it: [ctrl+]<keysym name>:<box|none>.
@@ -44,19 +46,21 @@ int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    const bool argumentsFit = command == "close" || command == "wayland" ? argc == 4
-                              : command == "play"                        ? argc == 5
-                                                                         : command == "keys" && argc >= 6;
+    const bool argumentsFit = command == "close"     ? argc == 4
+                              : command == "play"    ? argc == 5
+                              : command == "wayland" ? argc == 5 || argc == 6
+                                                     : command == "keys" && argc >= 6;
     if (!argumentsFit) {
-        std::fprintf(stderr,
-                     "usage: %s close <title> <seconds>\n       %s play <title> <box title> <seconds>\n"
-                     "       %s keys <title> <box title> <seconds> [ctrl+]<keysym>:<box|none>...\n"
-                     "       %s wayland <compositor window title> <seconds>\n",
-                     argv[0], argv[0], argv[0], argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s close <title> <seconds>\n       %s play <title> <box title> <seconds>\n"
+            "       %s keys <title> <box title> <seconds> [ctrl+]<keysym>:<box|none>...\n"
+            "       %s wayland <weston|mutter|kwin> <compositor window title> <seconds> [box check]\n",
+            argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int seconds = std::atoi(argv[command == "keys" ? 4 : argc - 1]);
+    const int seconds = std::atoi(argv[command == "keys" || command == "wayland" ? 4 : argc - 1]);
     const auto deadline = xdriver::Clock::now() + std::chrono::seconds(seconds);
     const DisplayPtr display(XOpenDisplay(nullptr));
     if (!display) {
@@ -64,7 +68,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(ignoreError);
-    if (command == "wayland") return xdriver::wayland(display.get(), argv[2], deadline);
+    if (command == "wayland")
+        return xdriver::wayland(display.get(), argv[2], argv[3], deadline, argc == 6 ? argv[5] : nullptr);
     if (command == "keys")
         return xdriver::keys(display.get(), argv[2], argv[3], std::vector<std::string>(argv + 5, argv + argc),
                              deadline);
