@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: MIT
 #
 # Asks a running KWin, on the session bus, for the game's windows as KWin
-# itself sees them: with a fixed size, neither may offer to maximise or
-# minimise, and the box must sit over the game window. KWin runs the script
+# itself sees them: with a fixed size, neither may offer to maximise, and the
+# box must sit over the game window. Whether they offer to minimise is shown,
+# not judged: xdg-shell gives a program no way to ask for no minimise button,
+# so that is KWin's own choice (it offers it on every normal window). KWin runs the script
 # below and writes what it prints to its log, with a mark for this call.
 #
 # Usage: kwin_windows.sh <KWin's log>
@@ -19,7 +21,7 @@ const windows = workspace.windowList ? workspace.windowList() : workspace.client
 for (const w of windows) {
     if (!w.caption.startsWith("Orvan's")) continue;
     const g = w.frameGeometry;
-    print("$mark " + [w.transient ? "box" : "window", w.maximizable, w.minimizable, g.x, g.y, g.width, g.height, w.caption].join(" "));
+    print("$mark " + [w.transient ? "box" : "window", w.maximizable, w.minimizable, Math.round(g.x), Math.round(g.y), Math.round(g.width), Math.round(g.height), w.caption].join(" "));
 }
 print("$mark end");
 JS
@@ -37,8 +39,8 @@ failed=0
 window=() box=()
 while read -r _ _ kind maximizable minimizable x y width height caption; do
   echo "kwin_windows: $kind \"$caption\" at $x,$y ${width}x$height, maximizable $maximizable, minimizable $minimizable"
-  if [[ $maximizable != false || $minimizable != false ]]; then
-    echo "kwin_windows: \"$caption\" offers to maximise or minimise" >&2
+  if [[ $maximizable != false ]]; then
+    echo "kwin_windows: \"$caption\" offers to maximise" >&2
     failed=1
   fi
   [[ $kind == window ]] && window=("$x" "$y" "$width" "$height")

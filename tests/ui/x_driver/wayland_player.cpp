@@ -162,9 +162,9 @@ const char* WaylandPlayer::clippedTitle(const Picture& shown, Box& title, int& r
 }
 
 // A title bar the compositor draws above the box's face (KWin's Breeze)
-// shortens a title that does not fit with an ellipsis, whose dots sit on the
-// baseline, where the title's last letter stands taller. The title is the
-// widest run of dark columns; the buttons are runs apart from it.
+// shortens a title that does not fit with an ellipsis: three dots side by
+// side on the baseline, which the game's titles never show otherwise. Runs of
+// dark columns are the letters, the dots and the buttons' glyphs.
 const char* WaylandPlayer::elidedTitle(const Picture& shown, Box& title, int& roomLeft,
                                        int& roomRight) const {
     // The bar is of one light colour at its left end, where no button sits.
@@ -172,30 +172,39 @@ const char* WaylandPlayer::elidedTitle(const Picture& shown, Box& title, int& ro
     if (box_.top < 1 || !isLight(bar)) return "the box shows no title bar";
     int barTop = box_.top - 1;
     while (barTop > 0 && box_.top - barTop < 60 && shown.at(box_.left + 1, barTop - 1) == bar) --barTop;
-    if (box_.top - barTop < 10) return "the box shows no title bar";
     std::vector<Box> runs;
+    bool inRun = false;
     for (int x = box_.left; x <= box_.right; ++x) {
         Box column;
         for (int y = barTop; y < box_.top; ++y)
             if (isDark(shown.at(x, y))) column.add(x, y);
-        if (column.empty()) continue;
-        if (runs.empty() || x - runs.back().right > 9) runs.emplace_back();
+        if (column.empty()) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun) runs.emplace_back();
+        inRun = true;
         runs.back().add(column.left, column.top);
         runs.back().add(column.right, column.bottom);
     }
-    const auto widest = std::max_element(runs.begin(), runs.end(),
-                                         [](const Box& a, const Box& b) { return a.width() < b.width(); });
-    if (widest == runs.end()) return "the box shows no title";
-    title = *widest;
-    roomLeft = title.left - (widest == runs.begin() ? box_.left : std::prev(widest)->right);
-    roomRight = (std::next(widest) == runs.end() ? box_.right : std::next(widest)->left) - title.right;
-    Box lastLetter;
-    for (int x = title.right - 2; x <= title.right; ++x)
-        for (int y = barTop; y < box_.top; ++y)
-            if (isDark(shown.at(x, y))) lastLetter.add(x, y);
-    if (lastLetter.height() < 4) return "the box title ends in an ellipsis";
-    return roomLeft < 2 || roomRight < 2 ? "the box title runs into its title bar's edge or buttons"
-                                         : nullptr;
+    if (runs.empty()) return "the box shows no title";
+    int baseline = 0;
+    for (const Box& run : runs) baseline = std::max(baseline, run.bottom);
+    int dotsInARow = 0;
+    for (const Box& run : runs) {
+        const bool dot = run.width() <= 3 && run.height() <= 3 && run.bottom >= baseline - 2;
+        dotsInARow = dot ? dotsInARow + 1 : 0;
+        if (dotsInARow == 3) return "the box title ends in an ellipsis";
+    }
+    // What is reported as the title: the first runs up to a wide gap, before the buttons.
+    title = runs.front();
+    for (std::size_t n = 1; n < runs.size() && runs[n].left - title.right <= 12; ++n) {
+        title.add(runs[n].left, runs[n].top);
+        title.add(runs[n].right, runs[n].bottom);
+    }
+    roomLeft = title.left - box_.left;
+    roomRight = box_.right - title.right;
+    return nullptr;
 }
 
 // A box opens: a window of the face colour as large as a box at least, whose
