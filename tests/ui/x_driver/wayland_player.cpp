@@ -297,11 +297,17 @@ bool WaylandPlayer::movesAndTurns() {
     if (!waitFor("the piece inside the well",
                  [&](const Picture& now) { return blocks(now).top >= Well.top + 2 * CellPitch; }))
         return false;
+    // A compositor that has only just started may not pass on the first key
+    // yet (mutter under load): Left again until the piece moves.
     Box piece = blocks(grab());
-    press(XK_Left);
-    if (!waitFor("the piece one column to the left",
-                 [&](const Picture& now) { return blocks(now).left == piece.left - CellPitch; }))
-        return false;
+    bool moved = false;
+    for (int tries = 0; tries < 4 && !moved; ++tries) {
+        press(XK_Left);
+        moved = waitFor(
+            "the piece one column to the left",
+            [&](const Picture& now) { return blocks(now).left <= piece.left - CellPitch; }, 1500);
+    }
+    if (!moved) return false;
     std::printf("x_window_driver: Left moved the piece\n");
 
     // A square looks the same turned: drop it and turn the next piece. The

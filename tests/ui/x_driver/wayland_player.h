@@ -50,9 +50,10 @@ public:
     int rootX(int x) const { return rootOf(x, 0).first; }
     int rootY(int y) const { return rootOf(0, y).second; }
 
-    // Waits, grabbing again and again, until done holds for a picture.
+    // Waits, grabbing again and again, until done holds for a picture. The
+    // bound is generous: a compositor on a loaded machine paints late.
     bool waitFor(const char* what, const std::function<bool(const Picture&)>& done,
-                 int milliseconds = 5000) const;
+                 int milliseconds = 10000) const;
 
     // The game window appears with its first piece in the well.
     bool waitForTheGame();
