@@ -311,10 +311,12 @@ bool WaylandPlayer::movesAndTurns() {
     std::printf("x_window_driver: Left moved the piece\n");
 
     // A square looks the same turned: drop it and turn the next piece. The
-    // upper half of the well holds only the falling piece then.
-    const auto upper = [this](const Picture& picture) { return blocks(picture, Well.bottom / 2); };
+    // well holds only the falling piece until then, and its upper half after.
+    int bottom = Well.bottom;
+    const auto upper = [&](const Picture& picture) { return blocks(picture, bottom); };
     piece = upper(grab());
     if (piece.width() == piece.height()) {
+        bottom = Well.bottom / 2;
         press(XK_Down);
         if (!waitFor("the next piece", [&](const Picture& now) {
                 const Box next = upper(now);
