@@ -16,8 +16,8 @@
 #include "layout.h"
 #include "median.h"
 #include "summary.h"
+#include "x_windows.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -84,10 +84,9 @@ private:
 class Watched {
 public:
     Watched(Display* display, int damageEvent, pid_t pid) : display_(display), damageEvent_(damageEvent) {
-        const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
         const auto deadline = Clock::now() + 20s;
         while (window_ == 0 && Clock::now() < deadline) {
-            window_ = find(pidAtom, pid);
+            window_ = xwindows::findByPid(display, pid).value_or(0);
             if (window_ == 0) std::this_thread::sleep_for(10ms);
         }
         if (window_ == 0) return;
@@ -155,31 +154,6 @@ public:
     }
 
 private:
-    Window find(Atom pidAtom, pid_t pid) {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        Window result = 0;
-        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return 0;
-        for (unsigned n = 0; n < count && result == 0; ++n) {
-            Atom type = 0;
-            int format = 0;
-            unsigned long items = 0, after = 0;
-            unsigned char* value = nullptr;
-            if (XGetWindowProperty(display_, children[n], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                                   &items, &after, &value) == Success &&
-                value) {
-                XWindowAttributes attributes;
-                if (items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid &&
-                    XGetWindowAttributes(display_, children[n], &attributes) &&
-                    attributes.map_state == IsViewable)
-                    result = children[n];
-                XFree(value);
-            }
-        }
-        if (children) XFree(children);
-        return result;
-    }
-
     Display* display_;
     int damageEvent_;
     Window window_ = 0;

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+// SPDX-License-Identifier: MIT
+
+// The game on the compositors of GNOME and KDE Plasma, mutter and KWin: the
+// piece moves and turns, P holds the game under a box whose title shows in
+// full, the box does not grow to the size of the screen however the
+// compositor offers to maximise it, Return lets the game go on and its keys
+// reach it at once (P opens the box again), and Down keys play it to the
+// final-score box, which Return answers. mutter draws no title bars, so Qt
+// draws its own; KWin draws them itself.
+
+#include "wayland_player.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+namespace xdriver {
+
+namespace {
+
+// Where the box sits: over the game window, or apart from it (mutter places
+// a box that it does not know to be modal like any other window).
+void reportPlacement(const WaylandPlayer& player) {
+    const Box& box = player.box();
+    const Box& game = player.game();
+    const int x = box.left + box.width() / 2;
+    const int y = box.top + box.height() / 2;
+    const bool over = x > game.left && x < game.right && y > game.top && y < game.bottom;
+    std::printf("x_window_driver: the box sits %s\n", over ? "over the window" : "apart from the window");
+}
+
+// After a request to maximise it, the box is its own size again, not a
+// screen-sized box. The compositor answers such a request within moments;
+// the second given to it is what a player waits before deciding it did nothing.
+bool keepsItsSize(const WaylandPlayer& player, const char* how, const std::function<void()>& request) {
+    const long own = static_cast<long>(player.box().width()) * player.box().height();
+    const long around = WaylandPlayer::countFace(player.grab()) - own;
+    request();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    long shown = 0;
+    const bool kept = player.waitFor("the box at its own size", [&](const Picture& now) {
+        shown = WaylandPlayer::countFace(now) - around;
+        return shown > own / 2 && shown < own * 3 / 2;
+    });
+    std::printf("x_window_driver: after %s the box shows %ld px of its face, %ld at its own size\n", how,
+                shown, own);
+    return kept;
+}
+
+} // namespace
+
+int playOnDesktop(WaylandPlayer& player, bool kwin, const char* boxCheck) {
+    if (!player.waitForTheGame() || !player.movesAndTurns() || !player.holdsUnderTheBox()) return 1;
+    reportPlacement(player);
+    if (boxCheck && std::system(boxCheck) != 0) {
+        std::fprintf(stderr, "x_window_driver: the check with the box open failed: %s\n", boxCheck);
+        return 1;
+    }
+    const Box box = player.box();
+    const int titleY = kwin ? box.top - TitleBarHeight / 2 : box.top + TitleBarHeight / 2;
+    // KWin maximises the active window on Meta+PgUp; mutter leaves the
+    // title bar to Qt, which shows a maximise button.
+    const bool kept = kwin ? keepsItsSize(player, "Meta+PgUp",
+                                          [&] {
+                                              player.pressChord({XK_Super_L, XK_Prior});
+                                          })
+                           : keepsItsSize(player, "a click on the maximise button of Qt's title bar",
+                                          [&] { player.click(box.right - MaximiseFromRight - 3, titleY); });
+    if (!kept || !keepsItsSize(player, "a double-click on its title bar",
+                               [&] { player.click(box.left + box.width() / 2, titleY, 2); }))
+        return 1;
+
+    player.press(XK_Return);
+    if (!player.boxCloses()) return 1;
+    if (!player.holdsUnderTheBox()) return 1;
+    std::printf("x_window_driver: the game took P at once after its box\n");
+    return player.goesOnAfterTheBox() && player.playsToTheEnd() ? 0 : 1;
+}
+
+} // namespace xdriver
