@@ -34,13 +34,23 @@ harness_begin() {
 
 # Last started, first stopped: the game before its compositor, the
 # compositor before its display.
+# A compositor whose display has gone can spin instead of ending: one that
+# outlives its TERM by 5 s is killed.
 stop_all() {
   local n
   for ((n = ${#pids[@]} - 1; n >= 0; n--)); do
     kill "${pids[n]}" 2>/dev/null || true
+    wait_until 50 not_running "${pids[n]}" || kill -KILL "${pids[n]}" 2>/dev/null || true
     wait "${pids[n]}" 2>/dev/null || true
   done
   rm -rf "$scratch"
+}
+
+# not_running <pid>: gone, or ended and not yet reaped.
+not_running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  [[ ${stat##*) } == Z* ]]
 }
 
 fail() {
