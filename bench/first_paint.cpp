@@ -4,7 +4,7 @@
 
 // Starts like the game does, up to the first paint of its window, then exits.
 // Usage: first_paint dropla|bare|label|text
-//   dropla: the game's window, built exactly as the game's main() builds it;
+//   dropla: the game as the player starts it, its window built as main() builds it;
 //   bare:   a plain QWidget of the same size, the floor Qt itself sets;
 //   label:  the same with one line of text in the default font, which adds
 //           the font set-up that any window showing text pays;
@@ -13,7 +13,7 @@
 // Prints the CLOCK_MONOTONIC time of the first paint in nanoseconds and the
 // peak resident memory (VmHWM) in KiB; startup_bench reads them.
 
-#include "desktop/xcb_shared_memory.h"
+#include "desktop/session.h"
 #include "fonts.h"
 #include "form_dropla.h"
 #include "layout.h"
@@ -28,7 +28,6 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +95,29 @@ private:
     std::vector<QFont> fonts_;
 };
 
+// The game's start, through the same session as the game's main().
+int startGame(int& argc, char** argv, FirstPaint& firstPaint) {
+    ui::Session session(argc, argv);
+    ui::FormDropla form;
+    form.installEventFilter(&firstPaint);
+    form.showCentred();
+    return session.run();
+}
+
+// A floor: Qt's own start with no set-up of the game's beyond its fonts.
+int startFloor(int& argc, char** argv, const std::string& mode, FirstPaint& firstPaint) {
+    QApplication app(argc, argv);
+    if (mode == "text") ui::installFonts();
+    const std::unique_ptr<QWidget> window =
+        mode == "text" ? std::make_unique<TextWindow>() : std::make_unique<QWidget>();
+    window->setFixedSize(qRound(ui::ClientWidth / ui::TwipsPerPixel),
+                         qRound(ui::ClientHeight / ui::TwipsPerPixel));
+    if (mode == "label") new QLabel(QStringLiteral("Orvan's Dropla"), window.get());
+    window->installEventFilter(&firstPaint);
+    window->show();
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,27 +127,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     FirstPaint firstPaint;
-    std::optional<ui::NoXcbSharedMemory> noSharedMemory;
-    if (mode == "dropla") noSharedMemory.emplace();
-    QApplication app(argc, argv);
-    noSharedMemory.reset();
-    QApplication::setApplicationName(QStringLiteral("dropla"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("dropla"));
-    std::unique_ptr<QWidget> window;
-    if (mode == "dropla") {
-        ui::installFonts();
-        auto form = std::make_unique<ui::FormDropla>();
-        form->installEventFilter(&firstPaint);
-        form->showCentred();
-        window = std::move(form);
-    } else {
-        if (mode == "text") ui::installFonts();
-        window = mode == "text" ? std::make_unique<TextWindow>() : std::make_unique<QWidget>();
-        window->setFixedSize(qRound(ui::ClientWidth / ui::TwipsPerPixel),
-                             qRound(ui::ClientHeight / ui::TwipsPerPixel));
-        if (mode == "label") new QLabel(QStringLiteral("Orvan's Dropla"), window.get());
-        window->installEventFilter(&firstPaint);
-        window->show();
-    }
-    return QApplication::exec();
+    return mode == "dropla" ? startGame(argc, argv, firstPaint) : startFloor(argc, argv, mode, firstPaint);
 }

@@ -16,8 +16,8 @@ namespace bench {
 class LeanToolkit final : public game::Toolkit {
 public:
     game::Dropla* rules = nullptr; // receives optSpeed_Click
-    std::array<game::Colour, 250> board{};
-    std::array<game::Colour, 12> preview{};
+    std::array<game::Colour, game::BoardCells> board{};
+    std::array<game::Colour, game::PreviewCells> preview{};
     double fraction = 0.5; // every rnd() draw: the same piece type each time
 
     void setFillColor(game::Grid grid, int index, game::Colour colour) override {

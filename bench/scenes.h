@@ -29,7 +29,7 @@ inline void placePiece(game::Dropla& rules, game::Toolkit& tk, int type, int sta
     for (const game::Place place : game::Catalogue[type].rotations[state - 1]) {
         rules.Piece.set(place.i, place.j, game::Block);
         const long long cell = game::coor(posX + place.i - 1, posY - place.j + 1);
-        if (cell >= 0 && cell < 250)
+        if (cell >= 0 && cell < game::BoardCells)
             tk.setFillColor(game::Grid::Board, static_cast<int>(cell), rules.CurColor);
     }
 }

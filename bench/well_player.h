@@ -28,8 +28,8 @@ struct Placement {
 class WellPlayer {
 public:
     template <class Window> Placement choose(const game::State& state, const Window& window) const {
-        std::array<game::Colour, 250> cells{};
-        for (int index = 0; index < 250; ++index)
+        std::array<game::Colour, game::BoardCells> cells{};
+        for (int index = 0; index < game::BoardCells; ++index)
             cells[static_cast<std::size_t>(index)] = window.fillColor(game::Grid::Board, index);
         Placement best;
         double bestScore = -1e300;

@@ -13,11 +13,14 @@ namespace game {
 
 // The two arrays of cell shapes on the window.
 enum class Grid {
-    Board,   // Shape1, 250 cells
-    Preview, // Shape3, 12 cells
+    Board,   // Shape1
+    Preview, // Shape3
 };
 
-constexpr int gridSize(Grid grid) { return grid == Grid::Board ? 250 : 12; }
+constexpr int BoardCells = 250;
+constexpr int PreviewCells = 12;
+
+constexpr int gridSize(Grid grid) { return grid == Grid::Board ? BoardCells : PreviewCells; }
 
 // What the rules need from the window, its timer, the random source and the
 // message box. The rules check every cell index before calling in here.

@@ -7,10 +7,9 @@
 // with --start it grabs the window as it opens. Run it on the offscreen
 // platform (QT_QPA_PLATFORM=offscreen); QT_SCALE_FACTOR=2 gives a HiDPI picture.
 
-#include "fonts.h"
+#include "desktop/session.h"
 #include "form_dropla.h"
 
-#include <QApplication>
 #include <QPixmap>
 #include <QStringList>
 #include <QTest>
@@ -35,14 +34,13 @@ void play(ui::FormDropla& form) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const ui::Session session(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
     const bool atStart = arguments.removeAll(QStringLiteral("--start")) > 0;
     if (arguments.size() != 1) {
         qWarning("usage: dropla_screenshot [--start] <file.png>");
         return 2;
     }
-    ui::installFonts();
     ui::FormDropla form;
     form.showCentred();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;

@@ -27,6 +27,10 @@ namespace ui {
 
 namespace {
 
+// Form_KeyDown's Shift argument. No modifier changes what a key does in the
+// rules, so the window does not work out which are held.
+constexpr std::int16_t NoModifiers = 0;
+
 QRect pixelRect(int x, int y, int w, int h) { return pixels(x, y, w, h).toAlignedRect(); }
 
 // Every size of the icon, so that a HiDPI title bar or dock picks a sharp one.
@@ -113,8 +117,7 @@ void FormDropla::showCentred() {
 bool FormDropla::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (const std::int16_t code = virtualKey(*key))
-            game_.Form_KeyDown(code, shiftState(key->modifiers()));
+        if (const std::int16_t code = virtualKey(*key)) game_.Form_KeyDown(code, NoModifiers);
     }
     return false; // the focused control still gets the key
 }
@@ -171,8 +174,7 @@ void FormDropla::setTimerInterval(int milliseconds) {
 
 void FormDropla::closeEvent(QCloseEvent* event) {
     // Closing the window ends the game at once: no tick may run behind it.
-    timer1_.stop();
-    focusReturn_.cancel();
+    stopTicking();
     QWidget::closeEvent(event);
 }
 
@@ -189,8 +191,7 @@ void FormDropla::messageBox(const std::string& prompt) {
     // gets no keys. Afterwards the window gets back its activation and focus,
     // and Timer1 goes on once the keys reach the window again.
     const bool ticking = timer1_.isActive() || focusReturn_.waiting();
-    timer1_.stop();
-    focusReturn_.cancel();
+    stopTicking();
     QWidget* focus = focusWidget();
     showMessageBox(*this, QString::fromUtf8(AppTitle), QString::fromStdString(prompt));
     activateWindow();
@@ -198,9 +199,13 @@ void FormDropla::messageBox(const std::string& prompt) {
     if (ticking) focusReturn_.wait();
 }
 
-void FormDropla::unloadForm() {
+void FormDropla::stopTicking() {
     timer1_.stop();
     focusReturn_.cancel();
+}
+
+void FormDropla::unloadForm() {
+    stopTicking();
     close();
 }
 
@@ -222,7 +227,7 @@ bool FormDropla::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const Item* link = linkAt(help->pos());
         if (link && link->role == Role::CreditsLink)
-            QToolTip::showText(help->globalPos(), QString::fromUtf8(CreditsToolTip), this,
+            QToolTip::showText(help->globalPos(), QString::fromUtf8(MakerAddress), this,
                                pixels(link->x, link->y, link->w, link->h).toAlignedRect());
         else
             QToolTip::hideText();
@@ -260,8 +265,9 @@ void FormDropla::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FormDropla::lblCredits_Click() {
-    // Only a web address is handed to the desktop, never to a shell.
-    const QUrl address(QString::fromUtf8(CreditsToolTip), QUrl::StrictMode);
+    // The address lblCredits shows as its tooltip. Only a web address is
+    // handed to the desktop, never to a shell.
+    const QUrl address(QString::fromUtf8(MakerAddress), QUrl::StrictMode);
     if (!address.isValid() ||
         (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https")))
         return;

@@ -21,7 +21,8 @@
 namespace ui {
 
 // The game's one window. It paints its shapes, lines and labels itself and
-// implements the toolkit services for the rules it owns.
+// implements the toolkit services for the rules it owns. Its painting, a
+// concern of its own, is in painting.cpp; the rest is in form_dropla.cpp.
 class FormDropla : public QWidget, public game::Toolkit {
     Q_OBJECT
 
@@ -66,10 +67,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Room for the larger grid: the board's; the preview uses its first cells.
     struct CellState {
-        std::array<game::Colour, 250> fill{};
-        std::array<game::Colour, 250> border{};
-        std::array<bool, 250> solid{};
+        std::array<game::Colour, game::BoardCells> fill{};
+        std::array<game::Colour, game::BoardCells> border{};
+        std::array<bool, game::BoardCells> solid{};
     };
     CellState& cells(game::Grid grid) { return grid == game::Grid::Board ? board_ : preview_; }
     const CellState& cells(game::Grid grid) const { return grid == game::Grid::Board ? board_ : preview_; }
@@ -78,6 +80,8 @@ private:
     void paintCells(QPainter& painter, game::Grid grid, const QRegion& exposed) const;
     QRectF measureScoreLabel() const;
     const Item* linkAt(QPointF position) const;
+    // No tick until the game goes on: Timer1 stopped and its pending restart dropped.
+    void stopTicking();
     void lblCredits_Click();
     void Label1_Click();
 

@@ -19,18 +19,18 @@
 
 namespace ui {
 
-using game::Colour;
-
 constexpr double TwipsPerPixel = 15.0;
 constexpr int ClientWidth = 6480;
 constexpr int ClientHeight = 6210;
-constexpr Colour BackColour = 0x613930; // &H00613930&: dark slate blue
+constexpr game::Colour BackColour = 0x613930; // &H00613930&: dark slate blue
 
+// The star in the title and in the big name on the window is the game's
+// own spelling, not a stand-in for a missing letter.
 constexpr const char* WindowTitle = "Orvan's D*opla";
 constexpr const char* AppTitle = "Orvan's Dropla";
+// Label1's caption and lblCredits' tooltip: either link label opens it.
 constexpr const char* MakerAddress = "https://dropla.example.org/";
 constexpr const char* CreditText = "Orvan's Dropla - puzzles & pastimes";
-constexpr const char* CreditsToolTip = MakerAddress; // both link labels open this
 
 enum class Kind { Label, Line, RoundedBox, Cells };
 
@@ -50,8 +50,8 @@ struct Item {
     const char* name;
     Kind kind;
     int x, y, w, h;
-    std::optional<Colour> colour; // text, line or border; none: the default text colour
-    std::optional<Colour> fill;   // solid fill; none: transparent
+    std::optional<game::Colour> colour; // text, line or border; none: the default text colour
+    std::optional<game::Colour> fill;   // solid fill; none: transparent
     int penPixels = 1;
     FontSpec font{};
     Qt::Alignment align = Qt::AlignLeft;
@@ -60,8 +60,8 @@ struct Item {
     game::Grid grid = game::Grid::Board;
 };
 
-constexpr Colour Black = 0x000000;
-constexpr Colour Yellow = 0x00FFFF;
+constexpr game::Colour Black = 0x000000;
+constexpr game::Colour Yellow = 0x00FFFF;
 
 // Back to front: each item is painted over those before it. The cells of a
 // grid stack with index 0 at the back.
@@ -111,7 +111,9 @@ constexpr FontSpec ButtonFont{"Tahoma", 12};
 constexpr FontSpec FormFont{"Comic Sans MS", 12};
 constexpr int Picture1Rect[4] = {2655, 1845, 135, 120};
 
-inline QColor toQColor(Colour colour) { return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF}; }
+inline QColor toQColor(game::Colour colour) {
+    return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
+}
 
 inline QRectF pixels(int x, int y, int w, int h) {
     return {x / TwipsPerPixel, y / TwipsPerPixel, w / TwipsPerPixel, h / TwipsPerPixel};

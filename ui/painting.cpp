@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-// All painting of the window: the windowless controls, back to front.
+// All painting of the window: the windowless controls, back to front. The
+// rest of FormDropla is in form_dropla.cpp.
 
 #include "fonts.h"
 #include "form_dropla.h"
@@ -71,6 +72,7 @@ void FormDropla::paintCells(QPainter& painter, game::Grid grid, const QRegion& e
 }
 
 void FormDropla::paintItem(QPainter& painter, const Item& item, const QRegion& exposed) const {
+    // A grid is painted cell by cell, each where it is exposed.
     if (item.kind == Kind::Cells) {
         paintCells(painter, item.grid, exposed);
         return;
@@ -79,12 +81,10 @@ void FormDropla::paintItem(QPainter& painter, const Item& item, const QRegion& e
     const qreal halfPen = item.penPixels / 2.0;
     if (!exposed.intersects(area.adjusted(-halfPen, -halfPen, halfPen, halfPen).toAlignedRect())) return;
 
-    switch (item.kind) {
-    case Kind::Line:
+    if (item.kind == Kind::Line) {
         painter.setPen(QPen(toQColor(*item.colour), item.penPixels, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(area.topLeft(), area.bottomRight());
-        break;
-    case Kind::RoundedBox: {
+    } else if (item.kind == Kind::RoundedBox) {
         // The border lies inside the shape's bounds.
         const QRectF inside = area.adjusted(halfPen, halfPen, -halfPen, -halfPen);
         const qreal radius = std::min(area.width(), area.height()) / 6;
@@ -93,9 +93,7 @@ void FormDropla::paintItem(QPainter& painter, const Item& item, const QRegion& e
         painter.setBrush(item.fill ? QBrush(toQColor(*item.fill)) : Qt::NoBrush);
         painter.drawRoundedRect(inside, radius, radius);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        break;
-    }
-    case Kind::Label: {
+    } else {
         // A label clips its text to its own bounds and shows an ampersand as it is.
         const QString text = item.role == Role::Score ? scoreText_ : QString::fromUtf8(item.text);
         painter.setFont(fontFor(item.font));
@@ -104,10 +102,6 @@ void FormDropla::paintItem(QPainter& painter, const Item& item, const QRegion& e
             drawEmboldened(painter, area, item.align, text);
         else
             painter.drawText(area, static_cast<int>(item.align | Qt::AlignTop | Qt::TextWordWrap), text);
-        break;
-    }
-    case Kind::Cells:
-        break;
     }
 }
 

@@ -6,7 +6,7 @@
 // fixed script at the Hard pace until the final-score box, which is closed
 // as soon as it shows. Run under valgrind by `make leakcheck`.
 
-#include "fonts.h"
+#include "desktop/session.h"
 #include "form_dropla.h"
 
 #include <QApplication>
@@ -21,8 +21,7 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::installFonts();
+    ui::Session session(argc, argv);
 
     auto* form = new ui::FormDropla;
     form->setAttribute(Qt::WA_DeleteOnClose);
@@ -56,13 +55,13 @@ int main(int argc, char** argv) {
     dismisser.start(10);
 
     // A game that never ends is a failure too, not a hang.
-    QTimer::singleShot(300'000, &app, [] {
+    QTimer::singleShot(300'000, [] {
         std::fputs("the scripted game did not end\n", stderr);
         std::exit(EXIT_FAILURE);
     });
 
     QObject::connect(form, &QObject::destroyed, [&] { form = nullptr; });
-    const int status = QApplication::exec();
+    const int status = session.run();
     if (!finalBoxSeen) {
         std::fputs("the final-score box never showed\n", stderr);
         return EXIT_FAILURE;

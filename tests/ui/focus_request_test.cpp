@@ -6,6 +6,7 @@
 // request never activates the window: whichever top-level window is active
 // stays active, and inside the game's window the focus stays where it is.
 
+#include "row_names.h"
 #include "shown_form.h"
 
 #include <ostream>
@@ -14,11 +15,11 @@
 namespace {
 
 struct FocusCase {
-    const char* what;
+    const char* name;
     bool otherWindowActive;
 };
 
-void PrintTo(const FocusCase& row, std::ostream* out) { *out << row.what; }
+void PrintTo(const FocusCase& row, std::ostream* out) { *out << rowName(row); }
 
 class FocusRequest : public ShownForm, public ::testing::WithParamInterface<FocusCase> {
 protected:
@@ -59,6 +60,6 @@ TEST_P(FocusRequest, RowRemovalLeavesTheActiveWindowActive) {
 INSTANTIATE_TEST_SUITE_P(Windows, FocusRequest,
                          ::testing::Values(FocusCase{"AnotherWindowActive", true},
                                            FocusCase{"GameWindowActive", false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         RowNames());
 
 } // namespace

@@ -7,6 +7,7 @@
 // still gets the key too: Left and Right choose its neighbour, and that
 // choice hands the focus back to Picture1.
 
+#include "row_names.h"
 #include "shown_form.h"
 
 #include <QPushButton>
@@ -35,7 +36,7 @@ struct Holder {
     std::array<std::optional<int>, 4> clicks; // by Key
 };
 
-void PrintTo(const Holder& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const Holder& row, std::ostream* out) { *out << rowName(row); }
 
 const std::array<Holder, 4> Holders{{
     // The focus holder keeps the arrow keys from reaching the speed buttons.
@@ -60,7 +61,7 @@ bool anyBlockOnRow1(const game::Dropla& rules) {
     return false;
 }
 
-void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const KeyCase& row, std::ostream* out) { *out << rowName(row); }
 
 const std::array<KeyCase, 4> GameKeys{{
     {"Left", Left, Qt::Key_Left, [](const auto& b, const auto& a) { return a.PosX == b.PosX - 1; }},
@@ -77,7 +78,7 @@ struct Modifier {
     Qt::KeyboardModifiers keys;
 };
 
-void PrintTo(const Modifier& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const Modifier& row, std::ostream* out) { *out << rowName(row); }
 
 const std::array<Modifier, 3> Modifiers{{
     {"Plain", Qt::NoModifier},
@@ -139,14 +140,9 @@ TEST_P(KeyPreview, ReachesTheRulesAndTheFocusedButton) {
     EXPECT_EQ(focusName(), "Picture1");
 }
 
-std::string caseName(const ::testing::TestParamInfo<KeyPreview::ParamType>& info) {
-    const auto& [holder, keyCase, modifier] = info.param;
-    return std::string(holder.name) + "_" + modifier.name + keyCase.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(GameKeys, KeyPreview,
                          ::testing::Combine(::testing::ValuesIn(Holders), ::testing::ValuesIn(GameKeys),
                                             ::testing::ValuesIn(Modifiers)),
-                         caseName);
+                         RowNames());
 
 } // namespace

@@ -30,7 +30,7 @@ public slots:
 
 constexpr QPoint Label1Centre{303, 101};  // 2700, 1305, 3690 x 435 twips
 constexpr QPoint CreditsCentre{323, 400}; // 3360, 5895, 2970 x 210 twips
-const QString Address = QString::fromUtf8(ui::CreditsToolTip);
+const QString Address = QString::fromUtf8(ui::MakerAddress);
 
 class Links : public ShownForm {
 protected:

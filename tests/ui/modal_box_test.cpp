@@ -7,6 +7,7 @@
 
 #include "box_answerer.h"
 #include "desktop/message_box.h"
+#include "row_names.h"
 #include "shown_form.h"
 
 #include <QPushButton>
@@ -49,8 +50,8 @@ TEST_F(PauseBox, OpensWithShiftAsWell) {
 
 enum class Holder { Picture1, SlowButton };
 
-const char* name(Holder holder) { return holder == Holder::Picture1 ? "Picture1" : "SlowButton"; }
-void PrintTo(Holder holder, std::ostream* out) { *out << name(holder); }
+std::string rowName(Holder holder) { return holder == Holder::Picture1 ? "Picture1" : "SlowButton"; }
+void PrintTo(Holder holder, std::ostream* out) { *out << rowName(holder); }
 
 class PauseHolds : public ShownForm, public ::testing::WithParamInterface<Holder> {};
 
@@ -96,6 +97,6 @@ TEST_P(PauseHolds, TheGameUntilDismissed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FocusOn, PauseHolds, ::testing::Values(Holder::Picture1, Holder::SlowButton),
-                         [](const auto& info) { return std::string(name(info.param)); });
+                         RowNames());
 
 } // namespace

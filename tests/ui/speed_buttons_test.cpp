@@ -5,6 +5,7 @@
 // The four speed buttons: one exclusive group, a speed per button, and the
 // keyboard focus handed straight back to the invisible focus holder.
 
+#include "row_names.h"
 #include "shown_form.h"
 
 #include <QButtonGroup>
@@ -29,7 +30,8 @@ struct SpeedCase {
     int speed;
 };
 
-void PrintTo(const SpeedCase& row, std::ostream* out) { *out << row.caption; }
+std::string rowName(const SpeedCase& row) { return row.caption; }
+void PrintTo(const SpeedCase& row, std::ostream* out) { *out << rowName(row); }
 
 constexpr std::array<SpeedCase, 4> SpeedTable{{
     {0, "Slow", 500},
@@ -101,7 +103,6 @@ TEST_P(SpeedButtonClick, ReturnsTheFocusWhenTheButtonHadIt) {
     EXPECT_EQ(QApplication::focusWidget(), form.picture1());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachButton, SpeedButtonClick, ::testing::ValuesIn(SpeedTable),
-                         [](const auto& info) { return std::string(info.param.caption); });
+INSTANTIATE_TEST_SUITE_P(EachButton, SpeedButtonClick, ::testing::ValuesIn(SpeedTable), RowNames());
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "desktop/virtual_keys.h"
 #include "dropla.h"
+#include "row_names.h"
 
 #include <QChar>
 
@@ -33,16 +34,39 @@ struct KeyCase {
     std::int16_t code;
 };
 
-void PrintTo(const KeyCase& row, std::ostream* out) {
-    *out << row.layout << (*row.variant ? std::string("(") + row.variant + ")" : "") << " layout "
-         << row.active << " " << row.key;
-    for (const char* modifier : row.modifiers) *out << "+" << modifier;
-}
-
 constexpr std::int16_t NotAGameKey = 0;
 const char* const Shift = XKB_MOD_NAME_SHIFT;
 const char* const Ctrl = XKB_MOD_NAME_CTRL;
 const char* const Alt = XKB_MOD_NAME_ALT;
+
+std::vector<std::string> splitAtCommas(const std::string& text) {
+    std::vector<std::string> parts{""};
+    for (const char c : text) {
+        if (c == ',')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// Each layout with its variant, which is in use where there are several,
+// then the key and the modifiers held: us_dvorak_ru_SecondInUse_AD10_Ctrl.
+std::string rowName(const KeyCase& row) {
+    const std::vector<std::string> layouts = splitAtCommas(row.layout);
+    const std::vector<std::string> variants = splitAtCommas(row.variant);
+    std::string name;
+    for (std::size_t index = 0; index < layouts.size(); ++index) {
+        name += (index ? "_" : "") + layouts[index];
+        if (index < variants.size() && !variants[index].empty()) name += "_" + variants[index];
+    }
+    if (layouts.size() > 1) name += row.active == 0 ? "_FirstInUse" : "_SecondInUse";
+    name += std::string("_") + row.key;
+    for (const char* modifier : row.modifiers)
+        name += std::string("_") + (modifier == Alt ? "Alt" : modifier == Ctrl ? "Ctrl" : "Shift");
+    return name;
+}
+void PrintTo(const KeyCase& row, std::ostream* out) { *out << rowName(row); }
 
 const std::vector<KeyCase> Cases{
     // A Latin layout: the key that types P.
@@ -137,7 +161,7 @@ TEST_P(VirtualKeys, GiveTheGameCode) {
         << "keysym " << std::hex << keysym;
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, VirtualKeys, ::testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Layouts, VirtualKeys, ::testing::ValuesIn(Cases), RowNames());
 
 // Without native key codes (the offscreen platform) Qt's key is all there is.
 TEST(VirtualKeysOffscreen, FollowQtKeys) {

@@ -6,6 +6,7 @@
 // title bar or dock gets one drawn for its size instead of a blurred 32 px one.
 
 #include "form_dropla.h"
+#include "row_names.h"
 
 #include <QIcon>
 #include <QImage>
@@ -13,20 +14,34 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
-class WindowIcon : public ::testing::TestWithParam<int> {
+struct IconSize {
+    int pixels;
+};
+
+std::string rowName(IconSize size) { return std::to_string(size.pixels) + "px"; }
+void PrintTo(IconSize size, std::ostream* out) { *out << rowName(size); }
+
+class WindowIcon : public ::testing::TestWithParam<IconSize> {
 protected:
     ui::FormDropla form;
 };
 
 TEST_P(WindowIcon, HoldsThisSize) {
-    const QSize size(GetParam(), GetParam());
-    EXPECT_TRUE(form.windowIcon().availableSizes().contains(size)) << "no " << GetParam() << " px picture";
+    const QSize size(GetParam().pixels, GetParam().pixels);
+    EXPECT_TRUE(form.windowIcon().availableSizes().contains(size))
+        << "no " << rowName(GetParam()) << " picture";
     EXPECT_EQ(form.windowIcon().pixmap(size).size(), size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WindowIcon, ::testing::Values(16, 24, 32, 48, 64, 128, 256));
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowIcon,
+                         ::testing::Values(IconSize{16}, IconSize{24}, IconSize{32}, IconSize{48},
+                                           IconSize{64}, IconSize{128}, IconSize{256}),
+                         RowNames());
 
 // At whole multiples of 32 px the cells keep the nine colours of the design;
 // a small picture blown up would smear them into in-between colours.

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "desktop/xcb_shared_memory.h"
+#include "row_names.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -33,6 +35,8 @@ struct SwitchCase {
     std::optional<QByteArray> opening; // what Qt reads while it opens the display
 };
 
+void PrintTo(const SwitchCase& row, std::ostream* out) { *out << rowName(row); }
+
 class XcbSharedMemory : public testing::TestWithParam<SwitchCase> {
 protected:
     void TearDown() override { qunsetenv(Switch); }
@@ -54,6 +58,6 @@ INSTANTIATE_TEST_SUITE_P(Environments, XcbSharedMemory,
                          testing::Values(SwitchCase{"Unset", std::nullopt, QByteArray("1")},
                                          SwitchCase{"SetByThePlayer", QByteArray("0"), QByteArray("0")},
                                          SwitchCase{"SetEmpty", QByteArray(""), QByteArray("")}),
-                         [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
+                         RowNames());
 
 } // namespace

@@ -20,11 +20,4 @@ std::int16_t virtualKey(const QKeyEvent& event);
 // and keysym, as X11 and Wayland do. qtKey is Qt's name for the key.
 std::int16_t xkbVirtualKey(int qtKey, std::uint32_t keycode, std::uint32_t keysym);
 
-// The Shift argument: 1 Shift, 2 Ctrl, 4 Alt.
-inline std::int16_t shiftState(Qt::KeyboardModifiers modifiers) {
-    return static_cast<std::int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
-                                     (modifiers & Qt::ControlModifier ? 2 : 0) |
-                                     (modifiers & Qt::AltModifier ? 4 : 0));
-}
-
 } // namespace ui
