@@ -13,10 +13,14 @@ constexpr QSize NoLimit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 bool isMaximised(Qt::WindowStates states) { return states & (Qt::WindowMaximized | Qt::WindowFullScreen); }
 
 // Lifts the window's maximum size while it is maximised or full screen, and
-// puts it back after. Qt reports a compositor's new state before the size
-// that goes with it, and sizes the window to the compositor's answer at once:
-// a window that is no longer maximised may first come back larger than its
-// fixed size, and shrinks back to it.
+// puts it back after. Qt reports a compositor's new state only after it has
+// sized the window to the compositor's answer, bounded by that limit, and
+// acknowledged it: weston's own maximise (Super+Shift+M) then drops the
+// program before the state arrives here. A window with Qt's own title bar,
+// where the compositor draws none (weston, mutter), therefore has no limit
+// from its first frame on: such a compositor shows no buttons that the limit
+// would take away. Either way a window that is no longer maximised may first
+// come back larger than its fixed size, and shrinks back to it.
 class FixedSize : public QObject {
     Q_OBJECT
 
@@ -27,28 +31,40 @@ public:
         connect(&window, &QWindow::heightChanged, this, &FixedSize::shrinkBack);
     }
 
+    // Called as the window is exposed: by then Qt knows whether it draws the title bar.
+    void exposed() {
+        if (ownTitleBar_ || window_.frameMargins().isNull()) return;
+        ownTitleBar_ = true;
+        lift();
+    }
+
 private:
     void follow(Qt::WindowState state) {
-        if (isMaximised(state)) {
-            if (fixed_ != NoLimit || window_.maximumSize() == NoLimit) return;
-            fixed_ = window_.maximumSize();
-            window_.setMaximumSize(NoLimit);
-        } else if (fixed_ != NoLimit) {
+        if (isMaximised(state))
+            lift();
+        else if (!ownTitleBar_ && fixed_ != NoLimit) {
             window_.setMaximumSize(fixed_);
             fixed_ = NoLimit;
             shrinkBack();
         }
     }
 
+    void lift() {
+        if (fixed_ != NoLimit || window_.maximumSize() == NoLimit) return;
+        fixed_ = window_.maximumSize();
+        window_.setMaximumSize(NoLimit);
+    }
+
     void shrinkBack() {
         if (isMaximised(window_.windowStates())) return;
-        const QSize bounded = window_.size().boundedTo(window_.maximumSize());
+        const QSize bounded = window_.size().boundedTo(fixed_ != NoLimit ? fixed_ : window_.maximumSize());
         if (bounded != window_.size()) window_.resize(bounded);
     }
 
     QWindow& window_;
     // The fixed size while it is lifted.
     QSize fixed_ = NoLimit;
+    bool ownTitleBar_ = false;
 };
 
 } // namespace
@@ -62,10 +78,12 @@ WaylandMaximise::WaylandMaximise(bool act) {
 
 // Each top-level window gets its watch once, as it is first shown.
 bool WaylandMaximise::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show) return false;
+    if (event->type() != QEvent::Show && event->type() != QEvent::Expose) return false;
     auto* window = qobject_cast<QWindow*>(watched);
     if (!window || !window->isTopLevel()) return false;
-    if (!window->findChild<FixedSize*>(QString(), Qt::FindDirectChildrenOnly)) new FixedSize(*window);
+    auto* fixed = window->findChild<FixedSize*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fixed && event->type() == QEvent::Show) fixed = new FixedSize(*window);
+    if (fixed && event->type() == QEvent::Expose) fixed->exposed();
     return false;
 }
 
