@@ -99,19 +99,25 @@ TEST_P(BoxInLargeState, KeepsItsPromptAndOkTogetherInItsMiddle) {
         auto* prompt = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QAbstractButton* ok = box.button(QMessageBox::Ok);
         ASSERT_TRUE(prompt && ok);
-        const int apart = ok->geometry().center().y() - prompt->geometry().center().y();
+        // OK sits in a button box of its own.
+        const auto inBox = [&](const QWidget* widget) {
+            return QRect(widget->mapTo(&box, QPoint()), widget->size());
+        };
+        const int apart = inBox(ok).center().y() - inBox(prompt).center().y();
         goesLargeAndBack(*box.windowHandle(), fixed, [&] {
-            // Qt lays the box out anew as it grows.
+            // Qt lays the box out anew as it grows. Together: within a box of
+            // its own size in its middle.
             const auto inTheMiddle = [&] {
-                const QPoint offCentre =
-                    prompt->geometry().united(ok->geometry()).center() - box.rect().center();
-                return std::abs(offCentre.x()) <= fixed.width() / 2 &&
-                       std::abs(offCentre.y()) <= fixed.height() / 2;
+                QRect middle(QPoint(), fixed);
+                middle.moveCenter(box.rect().center());
+                return box.width() > fixed.width() && box.height() > fixed.height() &&
+                       middle.adjusted(-2, -2, 2, 2).contains(inBox(prompt).united(inBox(ok)));
             };
             EXPECT_TRUE(QTest::qWaitFor(inTheMiddle, 5000))
-                << "prompt at " << prompt->x() << "," << prompt->y() << ", OK at " << ok->x() << ","
-                << ok->y() << " in a box of " << box.width() << "x" << box.height();
-            EXPECT_EQ(ok->geometry().center().y() - prompt->geometry().center().y(), apart)
+                << "prompt at " << inBox(prompt).x() << "," << inBox(prompt).y() << ", OK at "
+                << inBox(ok).x() << "," << inBox(ok).y() << " in a box of " << box.width() << "x"
+                << box.height();
+            EXPECT_EQ(inBox(ok).center().y() - inBox(prompt).center().y(), apart)
                 << "OK went away from the prompt";
         });
     });
