@@ -127,7 +127,7 @@ protected:
 
 TEST_P(BoxTitle, ShowsInFullInQtsTitleBar) {
     for (const QString& title : {QStringLiteral("Orvan's Dropla"), QStringLiteral("W"),
-                                QStringLiteral("Orvan's Dropla: a much longer title than the game's")}) {
+                                 QStringLiteral("Orvan's Dropla: a much longer title than the game's")}) {
         const int frame = 3;
         const int width = ui::widthForTitle(title) + 2 * frame;
         const int clipLeft = frame + 5 + 22 + 5;
