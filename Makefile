@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # The two commands of the README, and the extra runs built on them.
 .PHONY: setup build run test build-asan test-asan bench soak leakcheck screenshot package package-check clean
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Starts like the game does, up to the first paint of its window, then exits.
 // Usage: first_paint dropla|bare|label|text
 //   dropla: the game's window, built exactly as the game's main() builds it;

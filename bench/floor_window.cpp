@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Bare Qt windows that set the floors of the benchmarks on an X server: what Qt
 // and the server cost anyway, whatever the game does.
 // Usage: floor_window square|timer|ticking

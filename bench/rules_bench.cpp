@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // The rules alone, on a toolkit that only keeps the cell colours.
 
 #include "dropla.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs every benchmark and prints its figures: `make bench`.
 # Usage: bench/run.sh [build dir, default build/default]
 # The figures are medians of repeated runs; on a machine busy with other work

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Board positions shared by the benchmarks, set up through the toolkit so that

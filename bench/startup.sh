@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # Start-up to first paint and peak memory of the game's window against a bare
 # Qt window, on the offscreen platform and on a real X server (xvfb-run).
 # Usage: bench/startup.sh [build dir, default build/default] [runs, default 7]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Start-up to first paint and peak resident memory of the game's window
 // against a bare Qt window of the same size, one showing a label, and one
 // drawing a line in each of the game's font faces (the floor of a window with

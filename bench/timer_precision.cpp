@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // How closely Timer1 keeps its pace on the offscreen platform: ticks per
 // second, mean, p50 and p99 interval, and achieved / intended tick rate. The
 // figure for Timer1 at 20 ms in play also goes to the summary of `make bench`.

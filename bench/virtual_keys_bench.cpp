@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Naming a key press by its virtual key on X11 and Wayland, against compiling
 // a keymap, which the naming does once in the program's life.
 

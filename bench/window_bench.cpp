@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real window on the offscreen platform: a falling tick with the repaint
 // of the cells it changed, against a full repaint of the window.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Figures a player feels, measured from outside the game on an X server, as a
 // player's X server sees them, each beside a bare Qt window's floor:
 //   key to screen: from the XTEST key request to the first X Damage

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # `make package`: a Debian package from the same install rules as `cmake --install`.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dropla)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by CPack on the staged files before it builds the .deb. Debian keeps
 # games in /usr/games (`cmake --install` keeps bin/, where a user's PATH finds
 # it) and strips the notes and comments that dh_strip strips.

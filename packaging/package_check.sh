@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the built .deb into a fresh Debian 12 root, starts the game there on
 # Xvfb and looks for its window, then purges the package and checks that none
 # of its files is left behind. Needs root and the network to the package mirror.

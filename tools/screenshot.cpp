@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes a picture of the window: dropla_screenshot [--start] <file.png>.
 // Without --start it plays a little first, as the README picture shows it;
 // with --start it grabs the window as it opens. Run it on the offscreen

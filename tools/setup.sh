@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages the game needs to build, run and be tested,
 # when any is missing. Runs `apt-get update` only in that case.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The window formDropla as laid out. Places and sizes are in twips

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "desktop/display_guard.h"
 #include "desktop/wayland_exit.h"
 #include "desktop/wayland_maximise.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // All painting of the window: the windowless controls, back to front.
 
 #include "fonts.h"

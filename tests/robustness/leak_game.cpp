@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // One whole game in the real window on the offscreen platform, played by a
 // fixed script at the Hard pace until the final-score box, which is closed
 // as soon as it shows. Run under valgrind by `make leakcheck`.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs one whole real-window game under valgrind memcheck and passes only when
 # nothing is definitely lost. Usage: leakcheck.sh PATH/TO/dropla_leak_game
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Plays many random games against the rules and stops at the first broken
 // rule: dropla_soak [EVENTS] [FIRST_SEED]. Each seed plays up to a million
 // events on its own, so a failure replays alone with its seed and event

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Thousands of random key presses, held keys and clicks at the real window,
 // Timer1 ticking at the Hard pace, every event checked against the rules.
 

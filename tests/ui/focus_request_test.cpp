@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // The rules ask for the window's own focus when rows are removed. That
 // request never activates the window: whichever top-level window is active
 // stays active, and inside the game's window the focus stays where it is.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // After a box closes the game goes on once its window has the keyboard again,
 // and at the latest one second after the box closed. Some compositors hand the
 // keyboard back late (weston fades the box out first); here another window

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // The layout's fonts resolve to their intended faces on Debian, and bold text
 // is drawn heavier than regular text whatever the face offers.
 

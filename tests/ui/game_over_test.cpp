@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // The end of a game: the final-score box holds the game, and once it is
 // answered the window closes and the program ends with status 0.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // At a device pixel ratio of 2 the window is drawn at twice the size, every
 // control in proportion and every edge on whole device pixels. The picture is
 // taken by the screenshot tool in its own process, since the scale factor is

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a fresh prefix and checks what a desktop finds there:
 # the program, its menu entry, its software-centre entry and its icons.
 # cmake -DBUILD_DIR=<build> -DPREFIX=<empty dir> -P install_check.cmake

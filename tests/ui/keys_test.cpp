@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Key preview: every game key reaches the rules whichever control holds the
 // focus, and modifiers change nothing. A speed button that holds the focus
 // still gets the key too: Left and Right choose its neighbour, and that

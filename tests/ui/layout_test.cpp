@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window as laid out: its own properties, the controls at their places,
 // and pixel probes on a grab of the real window.
 

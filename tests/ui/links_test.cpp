@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // The two link labels: a click on either asks the desktop to open the address
 // held as lblCredits' tooltip; only lblCredits shows that tooltip.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // The Pause box holds the game: no tick and no key reaches the rules while it
 // is open, and afterwards the game goes on where it stood.
 

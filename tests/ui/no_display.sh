@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # The game started where it can show no window: each time one line on stderr
 # that says so and how to get a display, nothing else, and status 1 (not
 # Qt's abort).

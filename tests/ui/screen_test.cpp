@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the player sees is what the paint events put on screen, and a grab()
 // repaints the whole window, so it would hide a change that never asked for a
 // repaint. On the offscreen platform the screen's grab of the window is its

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # Smoke test on a real X server: starts the game under Xvfb, finds its window
 # by title and ends it two ways, each time expecting the program to end with
 # status 0: closed as a desktop's close button closes it, and played to the

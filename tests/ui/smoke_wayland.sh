@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
+# SPDX-License-Identifier: MIT
+
 # Smoke test on a real Wayland compositor: weston, nested in Xvfb through its
 # X11 backend (its headless backend has no keyboard). The game runs on Qt's
 # Wayland plugin; real keys go in through XTEST into weston's window, which

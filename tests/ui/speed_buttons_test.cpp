@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // The four speed buttons: one exclusive group, a speed per button, and the
 // keyboard focus handed straight back to the invisible focus holder.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Timer1: armed by Form_Load, re-armed with Speed by every new piece, so that
 // a speed chosen mid-piece only reaches the pieces after it.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs the window tests inside a QApplication on the offscreen platform.
 
 #include "fonts.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Game keys by virtual key, with the keymaps of real layouts compiled from the
 // system's xkb data: a key named by its place on the keyboard, pressed with
 // modifiers, reaches the rules under the code the table gives, as an X server

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window icon holds the picture in every installed size, so that a HiDPI
 // title bar or dock gets one drawn for its size instead of a blurred 32 px one.
 

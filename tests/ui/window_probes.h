@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Pixels of the window as it opens, at 96 DPI (twips / 15), that hold at any

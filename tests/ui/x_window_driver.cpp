@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
+// SPDX-License-Identifier: MIT
+
 // Drives a top-level window, found by its exact title, on the X server in
 // DISPLAY, with the requests a desktop and a keyboard send.
 //
