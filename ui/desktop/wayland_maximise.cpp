@@ -22,8 +22,9 @@ bool isMaximised(Qt::WindowStates states) { return states & (Qt::WindowMaximized
 // acknowledged it: weston's own maximise (Super+Shift+M) then drops the
 // program before the state arrives here. A window with Qt's own title bar,
 // where the compositor draws none (weston, mutter), therefore has no limit
-// from its first frame on: such a compositor shows no buttons that the limit
-// would take away. Either way a window that is no longer maximised may first
+// from the start: such a compositor shows no buttons that the limit would
+// take away. Where the compositor draws the title bar, the window has its
+// fixed size again from its first exposure on. Either way a window that is no longer maximised may first
 // come back larger than its fixed size, and shrinks back to it.
 class FixedSize : public QObject {
     Q_OBJECT
@@ -35,22 +36,32 @@ public:
         connect(&window, &QWindow::heightChanged, this, &FixedSize::shrinkBack);
     }
 
-    // Called as the window is exposed: by then Qt knows whether it draws the title bar.
+    // Called as the window is about to show, once the program has fixed its
+    // size, and as it is exposed: by then Qt knows whether it draws the title
+    // bar, and where it does not, the compositor gets the fixed size back.
+    void shown() {
+        if (!decided_) lift();
+    }
     void exposed() {
-        if (ownTitleBar_ || window_.frameMargins().isNull()) return;
-        ownTitleBar_ = true;
-        lift();
+        if (decided_) return;
+        decided_ = true;
+        ownTitleBar_ = !window_.frameMargins().isNull();
+        if (!ownTitleBar_ && !isMaximised(window_.windowStates())) putBack();
     }
 
 private:
     void follow(Qt::WindowState state) {
         if (isMaximised(state))
             lift();
-        else if (!ownTitleBar_ && fixed_ != NoLimit) {
-            window_.setMaximumSize(fixed_);
-            fixed_ = NoLimit;
-            shrinkBack();
-        }
+        else if (decided_ && !ownTitleBar_)
+            putBack();
+    }
+
+    void putBack() {
+        if (fixed_ == NoLimit) return;
+        window_.setMaximumSize(fixed_);
+        fixed_ = NoLimit;
+        shrinkBack();
     }
 
     void lift() {
@@ -68,7 +79,8 @@ private:
     QWindow& window_;
     // The fixed size while it is lifted.
     QSize fixed_ = NoLimit;
-    bool ownTitleBar_ = false;
+    bool decided_ = false;
+    bool ownTitleBar_ = true;
 };
 
 } // namespace
@@ -87,6 +99,7 @@ bool WaylandMaximise::eventFilter(QObject* watched, QEvent* event) {
     if (!window || !window->isTopLevel()) return false;
     auto* fixed = window->findChild<FixedSize*>(QString(), Qt::FindDirectChildrenOnly);
     if (!fixed && event->type() == QEvent::Show) fixed = new FixedSize(*window);
+    if (fixed && event->type() == QEvent::Show) fixed->shown();
     if (fixed && event->type() == QEvent::Expose) fixed->exposed();
     return false;
 }
