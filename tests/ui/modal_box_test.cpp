@@ -10,9 +10,14 @@
 #include "row_names.h"
 #include "shown_form.h"
 
+#include <QDialog>
+#include <QPainter>
 #include <QPushButton>
+#include <QStaticText>
+#include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -31,6 +36,9 @@ TEST_F(PauseBox, IsAPlainModalBoxWithTheAppTitle) {
         EXPECT_TRUE(box.isModal());
         EXPECT_EQ(box.parentWidget(), &form);
         EXPECT_EQ(box.windowHandle()->transientParent(), form.windowHandle());
+        // Qt 6.8 tells a compositor that knows modal dialogs that this is one,
+        // and mutter and KWin then centre it over the window.
+        EXPECT_NE(box.windowHandle()->modality(), Qt::NonModal);
         const QPoint offCentre = box.frameGeometry().center() - form.frameGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << "not centred over the window";
         EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -98,5 +106,95 @@ TEST_P(PauseHolds, TheGameUntilDismissed) {
 
 INSTANTIATE_TEST_SUITE_P(FocusOn, PauseHolds, ::testing::Values(Holder::Picture1, Holder::SlowButton),
                          RowNames());
+
+// The title as Qt's own Wayland title bar draws it in a box of
+// widthForTitle(title): in the application's font at 14 px, centred over the
+// whole bar (the box and a 3 px frame either side), clipped right of the icon
+// (3 + 5 + 22 + 5 px) and left of three buttons (3 x 18 + 2 x 5 + 8 + 5 px).
+struct TitleFont {
+    const char* family;
+    int points;
+};
+
+void PrintTo(const TitleFont& font, std::ostream* out) { *out << font.family << " " << font.points; }
+
+class BoxTitle : public ::testing::TestWithParam<TitleFont> {
+protected:
+    void SetUp() override {
+        QFont font(QString::fromUtf8(GetParam().family));
+        font.setPointSize(GetParam().points);
+        QApplication::setFont(font);
+    }
+    void TearDown() override { QApplication::setFont(original_); }
+
+    const QFont original_ = QApplication::font();
+};
+
+TEST_P(BoxTitle, ShowsInFullInQtsTitleBar) {
+    for (const QString& title : {QStringLiteral("Orvan's Dropla"), QStringLiteral("W"),
+                                 QStringLiteral("Orvan's Dropla: a much longer title than the game's")}) {
+        const int frame = 3;
+        const int width = ui::widthForTitle(title) + 2 * frame;
+        const int clipLeft = frame + 5 + 22 + 5;
+        const int clipRight = width - (3 * 18 + 2 * 5 + 8 + 5);
+        QImage bar(width, 30, QImage::Format_RGB32);
+        bar.fill(Qt::white);
+        {
+            QPainter painter(&bar);
+            QFont font = painter.font();
+            font.setPixelSize(14);
+            painter.setFont(font);
+            QStaticText text(title);
+            text.prepare(QTransform(), font);
+            painter.setPen(Qt::black);
+            painter.drawStaticText(
+                QPoint(int((width - text.size().width()) / 2), int((30 - text.size().height()) / 2)), text);
+        }
+        int left = width;
+        int right = -1;
+        for (int y = 0; y < bar.height(); ++y)
+            for (int x = 0; x < width; ++x)
+                if (bar.pixelColor(x, y) != QColor(Qt::white)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_LE(left, right) << "no title drawn";
+        EXPECT_GE(left - clipLeft, 2) << title.toStdString() << ": cut on the left at " << width - 2 * frame;
+        EXPECT_GE(clipRight - right, 2)
+            << title.toStdString() << ": cut on the right at " << width - 2 * frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AppFonts, BoxTitle,
+                         ::testing::Values(TitleFont{"Liberation Sans", 9}, TitleFont{"Tahoma", 9},
+                                           TitleFont{"Comic Sans MS", 11}, TitleFont{"Courier New", 7},
+                                           TitleFont{"DejaVu Sans", 20}),
+                         [](const auto& info) {
+                             std::string name = info.param.family;
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name + std::to_string(info.param.points);
+                         });
+
+// A box whose layout is not QMessageBox's grid keeps its width and still opens.
+TEST(BoxWidening, LeavesABoxWithoutTheGridAsItIs) {
+    QDialog box;
+    box.setWindowTitle(QStringLiteral("Orvan's Dropla"));
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(new QPushButton(QStringLiteral("OK")));
+    const QSize before = box.sizeHint();
+    EXPECT_FALSE(ui::widenForTitle(box));
+    EXPECT_EQ(box.sizeHint(), before);
+    box.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+}
+
+TEST(BoxWidening, WidensQMessageBoxesGrid) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvan's Dropla"), QStringLiteral("Pause"),
+                    QMessageBox::Ok);
+    EXPECT_TRUE(ui::widenForTitle(box));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_GE(box.width(), ui::widthForTitle(box.windowTitle()));
+}
 
 } // namespace

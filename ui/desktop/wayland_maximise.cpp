@@ -14,55 +14,93 @@ namespace {
 
 constexpr QSize NoLimit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
-// Stands in for the maximum size Qt would hold the window to. Qt sizes a
-// window to the compositor's answer at once, before the program hears of a
-// new state, and shows a frame of that size soon after: no limit may be in
-// the way then. Instead the window shrinks back to its fixed size once a new
-// size has come, unless it is maximised or full screen: Qt reports a window's
-// states before the size that goes with them.
+bool isMaximised(Qt::WindowStates states) { return states & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+
+// Lifts the window's maximum size while it is maximised or full screen, and
+// puts it back after. Qt reports a compositor's new state only after it has
+// sized the window to the compositor's answer, bounded by that limit, and
+// acknowledged it: weston's own maximise (Super+Shift+M) then drops the
+// program before the state arrives here. A window with Qt's own title bar,
+// where the compositor draws none (weston, mutter), therefore has no limit
+// from the start: such a compositor shows no buttons that the limit would
+// take away. Where the compositor draws the title bar, the window has its
+// fixed size again from its first exposure on. Either way a window that is no longer maximised may first
+// come back larger than its fixed size, and shrinks back to it.
 class FixedSize : public QObject {
     Q_OBJECT
 
 public:
     explicit FixedSize(QWindow& window) : QObject(&window), window_(window) {
+        connect(&window, &QWindow::windowStateChanged, this, &FixedSize::follow);
         connect(&window, &QWindow::widthChanged, this, &FixedSize::shrinkBack);
         connect(&window, &QWindow::heightChanged, this, &FixedSize::shrinkBack);
     }
 
-    // Called as the window is about to show, once the program has fixed its size.
-    void takeOver() {
-        if (window_.maximumSize() == NoLimit) return;
+    // Called as the window is about to show, once the program has fixed its
+    // size, and as it is exposed: by then Qt knows whether it draws the title
+    // bar, and where it does not, the compositor gets the fixed size back.
+    void shown() {
+        if (!decided_) lift();
+    }
+    void exposed() {
+        if (decided_) return;
+        decided_ = true;
+        ownTitleBar_ = !window_.frameMargins().isNull();
+        if (!ownTitleBar_ && !isMaximised(window_.windowStates())) putBack();
+    }
+
+private:
+    void follow(Qt::WindowState state) {
+        if (isMaximised(state))
+            lift();
+        else if (decided_ && !ownTitleBar_)
+            putBack();
+    }
+
+    void putBack() {
+        if (fixed_ == NoLimit) return;
+        window_.setMaximumSize(fixed_);
+        fixed_ = NoLimit;
+        shrinkBack();
+    }
+
+    void lift() {
+        if (fixed_ != NoLimit || window_.maximumSize() == NoLimit) return;
         fixed_ = window_.maximumSize();
         window_.setMaximumSize(NoLimit);
     }
 
-private:
     void shrinkBack() {
-        if (window_.windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-        const QSize bounded = window_.size().boundedTo(fixed_);
+        if (isMaximised(window_.windowStates())) return;
+        const QSize bounded = window_.size().boundedTo(fixed_ != NoLimit ? fixed_ : window_.maximumSize());
         if (bounded != window_.size()) window_.resize(bounded);
     }
 
     QWindow& window_;
+    // The fixed size while it is lifted.
     QSize fixed_ = NoLimit;
+    bool decided_ = false;
+    bool ownTitleBar_ = true;
 };
 
 } // namespace
 
-WaylandMaximise::WaylandMaximise() {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        QGuiApplication::instance()->installEventFilter(this);
+WaylandMaximise::WaylandMaximise()
+    : WaylandMaximise(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {}
+
+WaylandMaximise::WaylandMaximise(bool act) {
+    if (act) QGuiApplication::instance()->installEventFilter(this);
 }
 
-// Qt shows a widget's QWindow after the widget's own show event, where a box
-// fixes its size, and before it makes the window known to the compositor.
+// Each top-level window gets its watch once, as it is first shown.
 bool WaylandMaximise::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show) return false;
+    if (event->type() != QEvent::Show && event->type() != QEvent::Expose) return false;
     auto* window = qobject_cast<QWindow*>(watched);
     if (!window || !window->isTopLevel()) return false;
     auto* fixed = window->findChild<FixedSize*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!fixed) fixed = new FixedSize(*window);
-    fixed->takeOver();
+    if (!fixed && event->type() == QEvent::Show) fixed = new FixedSize(*window);
+    if (fixed && event->type() == QEvent::Show) fixed->shown();
+    if (fixed && event->type() == QEvent::Expose) fixed->exposed();
     return false;
 }
 

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+# SPDX-License-Identifier: MIT
+#
+# With the package installed, KWin finds the game's menu entry by the app id
+# the window carries (org.example.dropla.Dropla) and draws the entry's icon at
+# the left of the window's title bar. Checked as a player sees it: KWin nested
+# in Xvfb, the installed game on Wayland, and the icon's magenta read from the
+# title bar's pixels. Run as root inside a root where the package is installed;
+# it installs KWin, Xvfb and Python there if they are missing. Every wait is
+# bounded, and everything started here is stopped on any exit.
+#
+# Usage: desktop_icon_check.sh
+set -euo pipefail
+
+app_id=org.example.dropla.Dropla
+entry=/usr/share/applications/$app_id.desktop
+
+need=()
+for package in kwin-wayland kwin-style-breeze xvfb xauth dbus python3; do
+  [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true) == "install ok installed" ]] || need+=("$package")
+done
+if [[ ${#need[@]} -gt 0 ]]; then
+  echo "   installing ${need[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+fi
+
+[[ -f $entry ]] || { echo "desktop-icon-check: no menu entry $entry" >&2; exit 1; }
+icon=$(sed -n 's/^Icon=//p' "$entry")
+echo "   $entry names the icon '$icon'"
+
+scratch=$(mktemp -d)
+chmod 700 "$scratch"
+pids=()
+stop_all() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap stop_all EXIT
+
+fail() {
+  echo "desktop-icon-check: $*" >&2
+  for log in "$scratch"/*.log; do
+    [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; tail -n 15 "$log" >&2; }
+  done
+  exit 1
+}
+
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 20 -u "$display_fd" number || fail "Xvfb did not start"
+exec {display_fd}<&-
+export DISPLAY=":$number" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+
+# kwin_wayland carries a file capability that a container refuses; a copy has none.
+cp "$(command -v kwin_wayland)" "$scratch/kwin_wayland"
+socket=dropla-icon
+dbus-run-session -- "$scratch/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" --width 1000 --height 740 \
+  >"$scratch/kwin.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do [[ -S $XDG_RUNTIME_DIR/$socket ]] && break; sleep 0.1; done
+[[ -S $XDG_RUNTIME_DIR/$socket ]] || fail "KWin did not open its socket"
+
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland env -u DISPLAY dropla >"$scratch/dropla.log" 2>&1 &
+pids+=($!)
+
+# Reads the X screen, finds the game window by its background and counts the
+# icon's magenta in the left part of the title bar above it. Prints the count,
+# or nothing while no game window shows.
+cat >"$scratch/title_icon.py" <<'EOF'
+import ctypes, sys
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+width, height = 1024, 768
+image = x11.XGetImage(display, x11.XDefaultRootWindow(display), 0, 0, width, height, 0xFFFFFFFF, 2)
+pixel = lambda x, y: x11.XGetPixel(image, x, y) & 0xFFFFFF
+background = 0x303961
+top = left = None
+for y in range(0, height, 2):
+    run = [x for x in range(0, width, 4) if pixel(x, y) == background]
+    if len(run) >= 50:
+        top, left = y, run[0]
+        break
+if top is not None:
+    magenta = 0
+    for y in range(max(0, top - 45), top):
+        for x in range(max(0, left - 10), min(width, left + 60)):
+            p = pixel(x, y)
+            r, g, b = p >> 16, (p >> 8) & 0xFF, p & 0xFF
+            magenta += r > 150 and b > 150 and g < 80
+    print(magenta)
+x11.XDestroyImage(image)
+EOF
+
+seen=""
+for _ in $(seq 100); do
+  count=$(python3 "$scratch/title_icon.py" 2>>"$scratch/probe.log" || true)
+  if [[ -n $count ]]; then
+    seen=$count
+    [[ $count -ge 10 ]] && break
+  fi
+  sleep 0.2
+done
+[[ -n $seen ]] || fail "the game window did not show on KWin"
+[[ $seen -ge 10 ]] || fail "KWin shows the window without the game's icon ($seen magenta pixels in its title bar)"
+echo "   KWin shows the game's icon in the window's title bar ($seen pixels of its magenta)"
