@@ -12,8 +12,6 @@
 #include "desktop/wayland_maximise.h"
 #include "form_dropla.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -86,40 +84,24 @@ TEST_P(LargeState, LiftsTheGameWindowsFixedSizeOnlyWhileItLasts) {
     EXPECT_EQ(form.size(), QSize(432, 414));
 }
 
-// Only Qt's own title bar offers to maximise a box: KWin sees its fixed size.
+// Only Qt's own title bar offers to maximise a box (KWin sees its fixed
+// size); a box so maximised or put full screen is back at its size at once.
 class BoxInLargeState : public LargeState {};
 
-TEST_P(BoxInLargeState, KeepsItsPromptAndOkTogetherInItsMiddle) {
+TEST_P(BoxInLargeState, GoesBackToItsSizeAtOnce) {
     ui::FormDropla form;
     form.showCentred();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    BoxAnswerer answerer([this](QMessageBox& box) {
+    BoxAnswerer answerer([](QMessageBox& box) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         const QSize fixed = box.size();
-        auto* prompt = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        QAbstractButton* ok = box.button(QMessageBox::Ok);
-        ASSERT_TRUE(prompt && ok);
-        // OK sits in a button box of its own.
-        const auto inBox = [&](const QWidget* widget) {
-            return QRect(widget->mapTo(&box, QPoint()), widget->size());
-        };
-        const int apart = inBox(ok).center().y() - inBox(prompt).center().y();
-        goesLargeAndBack(*box.windowHandle(), fixed, [&] {
-            // Qt lays the box out anew as it grows. Together: within a box of
-            // its own size in its middle.
-            const auto inTheMiddle = [&] {
-                QRect middle(QPoint(), fixed);
-                middle.moveCenter(box.rect().center());
-                return box.width() > fixed.width() && box.height() > fixed.height() &&
-                       middle.adjusted(-2, -2, 2, 2).contains(inBox(prompt).united(inBox(ok)));
-            };
-            EXPECT_TRUE(QTest::qWaitFor(inTheMiddle, 5000))
-                << "prompt at " << inBox(prompt).x() << "," << inBox(prompt).y() << ", OK at "
-                << inBox(ok).x() << "," << inBox(ok).y() << " in a box of " << box.width() << "x"
-                << box.height();
-            EXPECT_EQ(inBox(ok).center().y() - inBox(prompt).center().y(), apart)
-                << "OK went away from the prompt";
-        });
+        QWindow& window = *box.windowHandle();
+        window.setWindowStates(GetParam().state);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowStates() == Qt::WindowNoState; }, 5000))
+            << "still in state " << window.windowStates().toInt();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box.size() == fixed; }, 5000))
+            << "at " << box.width() << "x" << box.height() << " instead of " << fixed.width() << "x"
+            << fixed.height();
     });
     ui::showMessageBox(form, QStringLiteral("Orvan's Dropla"), QStringLiteral("Pause"));
     EXPECT_EQ(answerer.answered(), 1);

@@ -51,10 +51,16 @@ public:
 
 private:
     void follow(Qt::WindowState state) {
-        if (isMaximised(state))
+        if (isMaximised(state)) {
             lift();
-        else if (decided_ && !ownTitleBar_)
+            // A box only ever holds a line and OK: it goes back to its size
+            // at once, once it has shown the size the compositor asked for.
+            if (window_.type() == Qt::Dialog)
+                QMetaObject::invokeMethod(
+                    &window_, [this] { window_.setWindowStates(Qt::WindowNoState); }, Qt::QueuedConnection);
+        } else if (decided_ && !ownTitleBar_) {
             putBack();
+        }
     }
 
     void putBack() {

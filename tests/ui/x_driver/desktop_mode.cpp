@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <thread>
 
 namespace xdriver {
 
@@ -31,24 +30,6 @@ void reportPlacement(const WaylandPlayer& player) {
     std::printf("x_window_driver: the box sits %s\n", over ? "over the window" : "apart from the window");
 }
 
-// After a request to maximise it, the box is its own size again, not a
-// screen-sized box. The compositor answers such a request within moments;
-// the second given to it is what a player waits before deciding it did nothing.
-bool keepsItsSize(const WaylandPlayer& player, const char* how, const std::function<void()>& request) {
-    const long own = static_cast<long>(player.box().width()) * player.box().height();
-    const long around = WaylandPlayer::countFace(player.grab()) - own;
-    request();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    long shown = 0;
-    const bool kept = player.waitFor("the box at its own size", [&](const Picture& now) {
-        shown = WaylandPlayer::countFace(now) - around;
-        return shown > own / 2 && shown < own * 3 / 2;
-    });
-    std::printf("x_window_driver: after %s the box shows %ld px of its face, %ld at its own size\n", how,
-                shown, own);
-    return kept;
-}
-
 } // namespace
 
 int playOnDesktop(WaylandPlayer& player, bool kwin, const char* boxCheck) {
@@ -62,14 +43,15 @@ int playOnDesktop(WaylandPlayer& player, bool kwin, const char* boxCheck) {
     const int titleY = kwin ? box.top - TitleBarHeight / 2 : box.top + TitleBarHeight / 2;
     // KWin maximises the active window on Meta+PgUp; mutter leaves the
     // title bar to Qt, which shows a maximise button.
-    const bool kept = kwin ? keepsItsSize(player, "Meta+PgUp",
-                                          [&] {
-                                              player.pressChord({XK_Super_L, XK_Prior});
-                                          })
-                           : keepsItsSize(player, "a click on the maximise button of Qt's title bar",
-                                          [&] { player.click(box.right - MaximiseFromRight - 3, titleY); });
-    if (!kept || !keepsItsSize(player, "a double-click on its title bar",
-                               [&] { player.click(box.left + box.width() / 2, titleY, 2); }))
+    const bool kept = kwin ? player.boxKeepsItsSize("Meta+PgUp",
+                                                    [&] {
+                                                        player.pressChord({XK_Super_L, XK_Prior});
+                                                    })
+                           : player.boxKeepsItsSize("a click on the maximise button of Qt's title bar", [&] {
+                                 player.click(box.right - MaximiseFromRight - 3, titleY);
+                             });
+    if (!kept || !player.boxKeepsItsSize("a double-click on its title bar",
+                                         [&] { player.click(box.left + box.width() / 2, titleY, 2); }))
         return 1;
 
     player.press(XK_Return);

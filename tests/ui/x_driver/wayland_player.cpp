@@ -117,6 +117,21 @@ Box WaylandPlayer::blocks(const Picture& picture, int bottom) const {
     return found;
 }
 
+bool WaylandPlayer::boxKeepsItsSize(const char* how, const std::function<void()>& request) const {
+    const long own = static_cast<long>(box_.width()) * box_.height();
+    const long around = countFace(grab()) - own;
+    request();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    long shown = 0;
+    const bool kept = waitFor("the box at its own size", [&](const Picture& now) {
+        shown = countFace(now) - around;
+        return shown > own / 2 && shown < own * 3 / 2;
+    });
+    std::printf("x_window_driver: after %s the box shows %ld px of its face, %ld at its own size\n", how,
+                shown, own);
+    return kept;
+}
+
 long WaylandPlayer::countFace(const Picture& picture) {
     return std::count_if(picture.pixels.begin(), picture.pixels.end(),
                          [](std::uint32_t pixel) { return pixel == BoxFace; });

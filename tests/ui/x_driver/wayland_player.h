@@ -66,6 +66,10 @@ public:
     // Return answers the box, and the game goes on.
     bool goesOnAfterTheBox();
     bool isPieceFalling(int milliseconds);
+    // After request, which asks to maximise the open box, the box is its own
+    // size again, not a screen-sized box. A compositor answers within moments;
+    // the second given to it is what a player waits before deciding it did nothing.
+    bool boxKeepsItsSize(const char* how, const std::function<void()>& request) const;
     bool isShownAs(const char* what, bool maximised);
     // Down drops each piece until the well is full and the final-score box
     // opens, which Return answers.

@@ -4,8 +4,8 @@
 // The game on weston: the window, of a fixed size, is maximised and restored
 // by the button of its title bar and by weston's key, and shrinks back when
 // its border is dragged; the piece moves (while maximised) and turns, P holds
-// the game under a box whose title shows in full, the box is maximised and
-// restored, Return lets the game go on, and Down keys play it to the
+// the game under a box whose title shows in full, the box goes back to its
+// size when its maximise button is clicked, Return lets the game go on, and Down keys play it to the
 // final-score box, which Return answers. weston maximises any window, and
 // ends a program whose maximised window keeps a size of its own.
 
@@ -68,16 +68,12 @@ int playOnWeston(WaylandPlayer& player, Display* display) {
     std::printf("x_window_driver: the window kept its size as its border was dragged\n");
 
     if (!player.holdsUnderTheBox()) return 1;
-    // The box, of a fixed size too, is maximised by its own button and
-    // restored by the compositor.
-    player.click(player.box().right - MaximiseFromRight - 3, player.box().top + TitleBarHeight / 2);
-    const auto boxMaximised = [](const Picture& now) {
-        return now.at(now.width - 10, now.height - 10) == BoxFace;
-    };
-    if (!player.waitFor("the box maximised", boxMaximised)) return 1;
-    pressWestonMaximise(player);
-    if (!player.waitFor("the box restored", [&](const Picture& now) { return !boxMaximised(now); })) return 1;
-    std::printf("x_window_driver: the box was maximised and restored\n");
+    // The box, of a fixed size too, offers to maximise in Qt's title bar, and
+    // goes back to its size at once.
+    if (!player.boxKeepsItsSize("a click on the maximise button of its title bar", [&] {
+            player.click(player.box().right - MaximiseFromRight - 3, player.box().top + TitleBarHeight / 2);
+        }))
+        return 1;
     return player.goesOnAfterTheBox() && player.playsToTheEnd() ? 0 : 1;
 }
 
