@@ -32,8 +32,13 @@ echo "   $entry names the icon '$icon'"
 scratch=$(mktemp -d)
 chmod 700 "$scratch"
 pids=()
+# dbus-run-session leaves KWin behind when it is stopped, and a KWin whose
+# display has gone keeps a core busy: it is stopped by its own path.
 stop_all() {
   local pid
+  pkill -f "$scratch/kwin_wayland" 2>/dev/null || true
+  for _ in $(seq 50); do pgrep -f "$scratch/kwin_wayland" >/dev/null || break; sleep 0.1; done
+  pkill -KILL -f "$scratch/kwin_wayland" 2>/dev/null || true
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$scratch"
@@ -65,7 +70,8 @@ pids+=($!)
 for _ in $(seq 200); do [[ -S $XDG_RUNTIME_DIR/$socket ]] && break; sleep 0.1; done
 [[ -S $XDG_RUNTIME_DIR/$socket ]] || fail "KWin did not open its socket"
 
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland env -u DISPLAY dropla >"$scratch/dropla.log" 2>&1 &
+# Debian installs games in /usr/games, which root's PATH lacks.
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland env -u DISPLAY PATH="$PATH:/usr/games" dropla >"$scratch/dropla.log" 2>&1 &
 pids+=($!)
 
 # Reads the X screen, finds the game window by its background and counts the
@@ -106,7 +112,8 @@ x11.XDestroyImage(image)
 EOF
 
 seen=""
-for _ in $(seq 100); do
+deadline=$((SECONDS + 30))
+while ((SECONDS < deadline)); do
   count=$(python3 "$scratch/title_icon.py" 2>>"$scratch/probe.log" || true)
   if [[ -n $count ]]; then
     seen=$count

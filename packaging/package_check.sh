@@ -54,6 +54,9 @@ SCRIPT
 echo "   dropla is $(in_root runuser -l player -c 'command -v dropla')"
 offline_in_root runuser -l player -c "xvfb-run -a -s '-screen 0 1024x768x24' sh /tmp/see_window.sh"
 
+echo "== the game's icon on KWin, found through the window's app id"
+in_root bash -s <"$(dirname "$(realpath "$0")")/desktop_icon_check.sh"
+
 echo "== apt-get purge dropla"
 apt_quiet purge dropla
 status=$(in_root dpkg-query -W -f='${db:Status-Status}' dropla 2>/dev/null || true)
