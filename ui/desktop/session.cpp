@@ -16,7 +16,6 @@ Session::Session(int& argc, char** argv) : application_(argc, argv) {
     // finds the entry's icon and name for the window by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dropla.Dropla"));
     installFonts();
-    maximise_.emplace();
 }
 
 int Session::run() {

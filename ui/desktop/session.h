@@ -9,8 +9,6 @@
 
 #include <QApplication>
 
-#include <optional>
-
 namespace ui {
 
 // The program around its window, from the display opening to the exit, in
@@ -33,7 +31,8 @@ private:
     DisplayGuard displayGuard_;
     NoXcbSharedMemory noSharedMemory_;
     QApplication application_;
-    std::optional<WaylandMaximise> maximise_;
+    // Watches every window the program shows, from the first on.
+    WaylandMaximise maximise_;
 };
 
 } // namespace ui
