@@ -88,10 +88,6 @@ FormDropla::FormDropla(QWidget* parent)
             [this](int index) { game_.optSpeed_Click(static_cast<std::int16_t>(index)); });
     chooseNeighboursByArrowKeys(optSpeed_);
 
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(300);
-    connect(&timer1_, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); });
-
     // Key preview: every key press reaching the window goes to the rules first.
     // The native window sees each press once, before any control, and none
     // while a modal box blocks it.
@@ -100,7 +96,7 @@ FormDropla::FormDropla(QWidget* parent)
 
     scoreRect_ = measureScoreLabel();
     game_.Form_Load();
-    timer1_.start();
+    heldGame_.start();
 }
 
 FormDropla::~FormDropla() = default;
@@ -164,17 +160,11 @@ void FormDropla::selectSpeedButton(std::int16_t index) {
     game_.optSpeed_Click(index);
 }
 
-void FormDropla::setTimerInterval(int milliseconds) {
-    // Setting an interval restarts a running QTimer's countdown from now, and
-    // now is a little after the tick that brought the piece. Keeping the
-    // countdown when the pace stays (as at the fastest pace) keeps the beat exact.
-    if (milliseconds == timer1_.interval()) return;
-    timer1_.setInterval(milliseconds);
-}
+void FormDropla::setTimerInterval(int milliseconds) { heldGame_.setInterval(milliseconds); }
 
 void FormDropla::closeEvent(QCloseEvent* event) {
     // Closing the window ends the game at once: no tick may run behind it.
-    stopTicking();
+    heldGame_.stop();
     QWidget::closeEvent(event);
 }
 
@@ -187,25 +177,19 @@ void FormDropla::focusPicture1() { picture1_->setFocus(Qt::OtherFocusReason); }
 void FormDropla::focusForm() {}
 
 void FormDropla::messageBox(const std::string& prompt) {
-    // The box holds the game: no tick while it is open, and the blocked window
-    // gets no keys. Afterwards the window gets back its activation and focus,
-    // and Timer1 goes on once the keys reach the window again.
-    const bool ticking = timer1_.isActive() || focusReturn_.waiting();
-    stopTicking();
+    // The box holds the game, and the blocked window gets no keys. Afterwards
+    // the window gets back its activation and focus, and the game goes on once
+    // the keys reach the window again.
+    heldGame_.hold();
     QWidget* focus = focusWidget();
     showMessageBox(*this, QString::fromUtf8(AppTitle), QString::fromStdString(prompt));
     activateWindow();
     if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
-    if (ticking) focusReturn_.wait();
-}
-
-void FormDropla::stopTicking() {
-    timer1_.stop();
-    focusReturn_.cancel();
+    heldGame_.resumeOnceFocused();
 }
 
 void FormDropla::unloadForm() {
-    stopTicking();
+    heldGame_.stop();
     close();
 }
 

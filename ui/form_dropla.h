@@ -4,15 +4,14 @@
 
 #pragma once
 
-#include "desktop/focus_return.h"
 #include "dropla.h"
+#include "held_game.h"
 #include "layout.h"
 #include "random_source.h"
 #include "toolkit.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -34,7 +33,9 @@ public:
     void showCentred();
 
     const game::Dropla& rules() const { return game_; }
-    const QTimer& timer1() const { return timer1_; }
+    const QTimer& timer1() const { return heldGame_.timer1(); }
+    // Under a box, or after it until the game goes on.
+    bool isHeld() const { return heldGame_.isHeld(); }
     QWidget* picture1() const { return picture1_; }
     QPushButton* speedButton(int index) const { return buttons_.at(index); }
     QString scoreText() const { return scoreText_; }
@@ -80,8 +81,6 @@ private:
     void paintCells(QPainter& painter, game::Grid grid, const QRegion& exposed) const;
     QRectF measureScoreLabel() const;
     const Item* linkAt(QPointF position) const;
-    // No tick until the game goes on: Timer1 stopped and its pending restart dropped.
-    void stopTicking();
     void lblCredits_Click();
     void Label1_Click();
 
@@ -90,8 +89,7 @@ private:
     QString scoreText_ = QStringLiteral("0");
     // Measured when the caption changes, not on every paint of a tick.
     QRectF scoreRect_;
-    QTimer timer1_;
-    FocusReturn focusReturn_{*this, [this] { timer1_.start(); }};
+    HeldGame heldGame_{*this, [this] { game_.Timer1_Timer(); }};
     QWidget* picture1_ = nullptr;
     std::array<QPushButton*, 4> buttons_{};
     QButtonGroup optSpeed_;
