@@ -21,12 +21,14 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # fresh_project <folder>: the licence and one file that declares it.
+# REUSE-IgnoreStart: the lines written here are the small project's, not this file's.
 fresh_project() {
   mkdir -p "$1/LICENSES" "$1/build"
   cp "$licence" "$1/LICENSES/MIT.txt"
   printf '# SPDX-FileCopyrightText: 2026 Orvan%ss Dropla developers\n#\n# SPDX-License-Identifier: MIT\n' "'" >"$1/run.sh"
   echo "built" >"$1/build/output"
 }
+# REUSE-IgnoreEnd
 
 # what | git (yes: a checkout, no: a tarball) | what is done to the project | expected status
 cases=(
