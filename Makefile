@@ -62,7 +62,7 @@ package: build
 # RELEASE. Needs root, debootstrap and the package mirror; neither `make test`
 # nor CI runs it.
 package-check: package
-	packaging/package_check.sh "$$(ls -t $(BUILD)/dropla_*.deb | head -1)" build/package-check $(RELEASE)
+	packaging/package_check.sh $(BUILD)/package_facts.sh build/package-check $(RELEASE)
 
 clean:
 	rm -rf build

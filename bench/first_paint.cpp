@@ -110,8 +110,7 @@ int startFloor(int& argc, char** argv, const std::string& mode, FirstPaint& firs
     if (mode == "text") ui::installFonts();
     const std::unique_ptr<QWidget> window =
         mode == "text" ? std::make_unique<TextWindow>() : std::make_unique<QWidget>();
-    window->setFixedSize(qRound(ui::ClientWidth / ui::TwipsPerPixel),
-                         qRound(ui::ClientHeight / ui::TwipsPerPixel));
+    window->setFixedSize(window_facts::ClientWidth, window_facts::ClientHeight);
     if (mode == "label") new QLabel(QStringLiteral("Orvan's Dropla"), window.get());
     window->installEventFilter(&firstPaint);
     window->show();

@@ -50,7 +50,7 @@ struct Window {
     game::Dropla rules{form};
     PaintCounter counter;
     game::State saved;
-    std::array<game::Colour, 250> savedCells{};
+    std::array<game::Colour, game::BoardCells> savedCells{};
 
     Window() {
         form.setTimerInterval(std::numeric_limits<int>::max());
@@ -61,7 +61,8 @@ struct Window {
         flush();
         form.installEventFilter(&counter);
         saved = rules;
-        for (int cell = 0; cell < 250; ++cell) savedCells[cell] = form.fillColor(game::Grid::Board, cell);
+        for (int cell = 0; cell < game::BoardCells; ++cell)
+            savedCells[cell] = form.fillColor(game::Grid::Board, cell);
     }
     ~Window() { form.removeEventFilter(&counter); }
 
@@ -70,7 +71,8 @@ struct Window {
 
     void restore() {
         static_cast<game::State&>(rules) = saved;
-        for (int cell = 0; cell < 250; ++cell) form.setFillColor(game::Grid::Board, cell, savedCells[cell]);
+        for (int cell = 0; cell < game::BoardCells; ++cell)
+            form.setFillColor(game::Grid::Board, cell, savedCells[cell]);
         flush();
     }
 };

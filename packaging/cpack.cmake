@@ -31,4 +31,26 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, fonts-wine, fonts-liberation (>= 1:2) | fonts-liberation2, fonts-comic-neue")
 
+# The file's name is DEB-DEFAULT's, written out, so that the package check can
+# name the package it installs.
+if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endif()
+set(CPACK_DEBIAN_FILE_NAME ${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
+
+# What `make package-check` needs to know of this build, as shell variables:
+# the package, the app id its window carries, and the window's background
+# (from ui/window_facts.h), by which the check finds the window on the screen.
+file(STRINGS ${PROJECT_SOURCE_DIR}/ui/window_facts.h background_line REGEX "Rgb Background = 0x[0-9A-Fa-f]+;")
+if(NOT background_line MATCHES "(0x[0-9A-Fa-f]+)")
+  message(FATAL_ERROR "ui/window_facts.h names no background colour")
+endif()
+set(window_background ${CMAKE_MATCH_1})
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/package_facts.sh CONTENT [[
+package_file='${CPACK_PACKAGE_DIRECTORY}/${CPACK_DEBIAN_FILE_NAME}'
+app_id='${DROPLA_APP_ID}'
+window_background='${window_background}'
+]])
+
 include(CPack)

@@ -3,17 +3,18 @@
 # SPDX-License-Identifier: MIT
 #
 # With the package installed, KWin finds the game's menu entry by the app id
-# the window carries (org.example.dropla.Dropla) and draws the entry's icon at
+# the window carries and draws the entry's icon at
 # the left of the window's title bar. Checked as a player sees it: KWin nested
 # in Xvfb, the installed game on Wayland, and the icon's magenta read from the
 # title bar's pixels. Run as root inside a root where the package is installed;
 # it installs KWin, Xvfb and Python there if they are missing. Every wait is
 # bounded, and everything started here is stopped on any exit.
 #
-# Usage: desktop_icon_check.sh
+# Usage: cat <build>/package_facts.sh desktop_icon_check.sh | bash -s
+# (the build's facts set app_id and window_background)
 set -euo pipefail
 
-app_id=org.example.dropla.Dropla
+: "${app_id:?set by package_facts.sh}" "${window_background:?set by package_facts.sh}"
 entry=/usr/share/applications/$app_id.desktop
 
 need=()
@@ -78,7 +79,7 @@ pids+=($!)
 # icon's magenta in the left part of the title bar above it. Prints the count,
 # or nothing while no game window shows.
 cat >"$scratch/title_icon.py" <<'EOF'
-import ctypes, sys
+import ctypes, os, sys
 x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
 x11.XDefaultRootWindow.restype = ctypes.c_ulong
@@ -93,7 +94,7 @@ display = x11.XOpenDisplay(None)
 width, height = 1024, 768
 image = x11.XGetImage(display, x11.XDefaultRootWindow(display), 0, 0, width, height, 0xFFFFFFFF, 2)
 pixel = lambda x, y: x11.XGetPixel(image, x, y) & 0xFFFFFF
-background = 0x303961
+background = int(os.environ["WINDOW_BACKGROUND"], 16)
 top = left = None
 for y in range(0, height, 2):
     run = [x for x in range(0, width, 4) if pixel(x, y) == background]
@@ -114,7 +115,7 @@ EOF
 seen=""
 deadline=$((SECONDS + 30))
 while ((SECONDS < deadline)); do
-  count=$(python3 "$scratch/title_icon.py" 2>>"$scratch/probe.log" || true)
+  count=$(WINDOW_BACKGROUND=$window_background python3 "$scratch/title_icon.py" 2>>"$scratch/probe.log" || true)
   if [[ -n $count ]]; then
     seen=$count
     [[ $count -ge 10 ]] && break

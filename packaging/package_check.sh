@@ -5,11 +5,16 @@
 # there on Xvfb and looks for its window, then purges the package and checks
 # that none of its files is left behind. Needs root and the network to the
 # package mirror.
-# packaging/package_check.sh <dropla_….deb> <work folder> [bookworm|trixie]
+# packaging/package_check.sh <build>/package_facts.sh <work folder> [bookworm|trixie]
 set -euo pipefail
 
 me=package-check
-deb=$(realpath "$1")
+# The build's package_file, app_id and window_background.
+facts=$(realpath "$1")
+# shellcheck source=/dev/null
+. "$facts"
+: "${package_file:?set by package_facts.sh}"
+deb=$(realpath "$package_file")
 work=$(realpath -m "$2")
 release=${3:-bookworm}
 root="$work/$release-root"
@@ -55,7 +60,7 @@ echo "   dropla is $(in_root runuser -l player -c 'command -v dropla')"
 offline_in_root runuser -l player -c "xvfb-run -a -s '-screen 0 1024x768x24' sh /tmp/see_window.sh"
 
 echo "== the game's icon on KWin, found through the window's app id"
-in_root bash -s <"$(dirname "$(realpath "$0")")/desktop_icon_check.sh"
+cat "$facts" "$(dirname "$(realpath "$0")")/desktop_icon_check.sh" | in_root bash -s
 
 echo "== apt-get purge dropla"
 apt_quiet purge dropla

@@ -54,7 +54,7 @@ FormDropla::FormDropla(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
     setWindowIcon(everyIconSize());
-    setFixedSize(qRound(ClientWidth / TwipsPerPixel), qRound(ClientHeight / TwipsPerPixel));
+    setFixedSize(window_facts::ClientWidth, window_facts::ClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus); // labels and shapes never take the focus

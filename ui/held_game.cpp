@@ -53,7 +53,11 @@ void HeldGame::resumeOnceFocused() {
     state_ = State::Resuming;
     if (windowHasKeyboard())
         QMetaObject::invokeMethod(
-            this, [this] { if (state_ == State::Resuming) start(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                if (state_ == State::Resuming) start();
+            },
+            Qt::QueuedConnection);
     else
         bound_.start();
 }

@@ -9,6 +9,7 @@
 
 #include "colours.h"
 #include "toolkit.h"
+#include "window_facts.h"
 
 #include <QColor>
 #include <QRectF>
@@ -19,10 +20,15 @@
 
 namespace ui {
 
-constexpr double TwipsPerPixel = 15.0;
-constexpr int ClientWidth = 6480;
-constexpr int ClientHeight = 6210;
-constexpr game::Colour BackColour = 0x613930; // &H00613930&: dark slate blue
+// A window colour as the rules and the layout hold it, red in the low byte.
+constexpr game::Colour colourOf(window_facts::Rgb rgb) {
+    return game::rgb(static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                     static_cast<int>(rgb & 0xFF));
+}
+
+// A divisor that keeps the fractions of a pixel.
+constexpr double TwipsPerPixel = window_facts::TwipsPerPixel;
+constexpr game::Colour BackColour = colourOf(window_facts::Background);
 
 // The star in the title and in the big name on the window is the game's
 // own spelling, not a stand-in for a missing letter.
@@ -60,8 +66,12 @@ struct Item {
     game::Grid grid = game::Grid::Board;
 };
 
-constexpr game::Colour Black = 0x000000;
-constexpr game::Colour Yellow = 0x00FFFF;
+constexpr game::Colour Black = colourOf(window_facts::Black);
+constexpr game::Colour Yellow = colourOf(window_facts::Yellow);
+constexpr game::Colour LightCyan = colourOf(window_facts::LightCyan);
+constexpr game::Colour Silver = colourOf(window_facts::Silver);
+constexpr game::Colour Navy = colourOf(window_facts::Navy);
+constexpr game::Colour Red = colourOf(window_facts::Red);
 
 // Back to front: each item is painted over those before it. The cells of a
 // grid stack with index 0 at the back.
@@ -74,13 +84,13 @@ constexpr std::array<Item, 14> Scenery{{
     {"Shape1",     Kind::Cells,        90, 5820,  255,  255, {},       {}, 1, {}, Qt::AlignLeft, "", Role::Plain, game::Grid::Board},
     {"Line2",      Kind::Line,       2520,   60,    0, 6020, Black,    {}, 2},
     {"Line3",      Kind::Line,         90, 6090, 2415,    0, Black,    {}, 2},
-    {"Label3",     Kind::Label,      2970, 2220,  300,  675, 0xFFFF80, {}, 1, {"Comic Sans MS", 24, true}, Qt::AlignLeft, "0", Role::Score},
-    {"Shape4",     Kind::RoundedBox, 2850, 2220, 3495,  735, 0xC0C0C0, {}, 4},
-    {"Label5",     Kind::Label,      2910,  330, 3615, 1095, 0x400000, {}, 1, {"Tahoma", 48, true, true}, Qt::AlignHCenter, "D*opla"},
+    {"Label3",     Kind::Label,      2970, 2220,  300,  675, LightCyan,{}, 1, {"Comic Sans MS", 24, true}, Qt::AlignLeft, "0", Role::Score},
+    {"Shape4",     Kind::RoundedBox, 2850, 2220, 3495,  735, Silver,   {}, 4},
+    {"Label5",     Kind::Label,      2910,  330, 3615, 1095, Navy,     {}, 1, {"Tahoma", 48, true, true}, Qt::AlignHCenter, "D*opla"},
     {"lblCredits", Kind::Label,      3360, 5895, 2970,  210, Yellow,   {}, 1, {"Tahoma", 8.25, false, false, true}, Qt::AlignRight, CreditText, Role::CreditsLink},
     {"Label2",     Kind::Label,      2910, 5100, 1170,  285, {},       {}, 1, {"Tahoma", 12, true}, Qt::AlignLeft, "Speed:"},
     {"Label1",     Kind::Label,      2700, 1305, 3690,  435, Yellow,   {}, 1, {"Arial", 9.75, false, true}, Qt::AlignLeft, MakerAddress, Role::AddressLink},
-    {"Line4",      Kind::Line,       3135, 1005, 3390,    0, 0x0000FF, {}, 2},
+    {"Line4",      Kind::Line,       3135, 1005, 3390,    0, Red,      {}, 2},
 }};
 // clang-format on
 

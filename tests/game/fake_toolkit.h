@@ -18,9 +18,9 @@ namespace game::testing {
 class FakeToolkit : public Toolkit {
 public:
     struct Cells {
-        std::array<Colour, 250> fill{};
-        std::array<Colour, 250> border{};
-        std::array<bool, 250> solid{};
+        std::array<Colour, BoardCells> fill{};
+        std::array<Colour, BoardCells> border{};
+        std::array<bool, BoardCells> solid{};
     };
 
     // One fill-colour change of a board cell.

@@ -226,7 +226,7 @@ protected:
         for (const Place place : Catalogue[type].rotations[state - 1]) {
             game.Piece.set(place.i, place.j, Block);
             const long long cell = coor(posX + place.i - 1, posY - place.j + 1);
-            if (cell >= 0 && cell < 250) tk.board.fill.at(cell) = game.CurColor;
+            if (cell >= 0 && cell < game::BoardCells) tk.board.fill.at(cell) = game.CurColor;
         }
     }
 };

@@ -23,7 +23,7 @@ using StartUp = RulesTest;
 
 TEST_F(StartUp, PaintsEveryBoardCellWhiteAndShowsOnlyTheNextPieceInThePreview) {
     load(3);
-    for (int cell = 0; cell < 250; ++cell) {
+    for (int cell = 0; cell < game::BoardCells; ++cell) {
         SCOPED_TRACE(cellAt(cell));
         EXPECT_EQ(tk.board.fill[cell], 16777215);
         EXPECT_EQ(tk.board.border[cell], 16777215);

@@ -33,7 +33,7 @@ std::vector<Spot> blocksOf(const PieceMatrix& piece) {
 long long columnOf(const State& s, Spot b) { return static_cast<long long>(s.PosX) + b.i - 1; }
 long long rowOf(const State& s, Spot b) { return static_cast<long long>(s.PosY) - b.j + 1; }
 long long cellOf(const State& s, Spot b) { return coor(columnOf(s, b), rowOf(s, b)); }
-bool onBoard(long long cell) { return cell >= 0 && cell < 250; }
+bool onBoard(long long cell) { return cell >= 0 && cell < game::BoardCells; }
 
 PieceMatrix matrixOf(const Pattern& pattern) {
     PieceMatrix piece;
@@ -112,7 +112,7 @@ std::optional<std::string> compare(const State& a, const Shown& shown, bool ende
         (d = mismatch("NextPiece", a.NextPiece, e.NextPiece)) ||
         (d = mismatch("timer interval", shown.timerInterval, expectedShown.timerInterval)))
         return d;
-    for (int cell = 0; cell < 250; ++cell)
+    for (int cell = 0; cell < game::BoardCells; ++cell)
         if (shown.board[cell] != expectedShown.board[cell])
             return "board cell " + std::to_string(cell) + " (" + where(cell % 10 + 1, cell / 10 + 1) +
                    ") shows " + std::to_string(shown.board[cell]) + ", expected " +
@@ -128,7 +128,7 @@ std::optional<std::string> compare(const State& a, const Shown& shown, bool ende
 // '#' settled, '.' empty; a cell shows its piece type's digit, '-' for white,
 // '*' where the falling piece is.
 std::string picture(const State& s, const Shown& shown) {
-    std::vector<bool> falling(250, false);
+    std::vector<bool> falling(game::BoardCells, false);
     if (s.CurType != 0)
         for (const Spot b : blocksOf(s.Piece))
             if (onBoard(cellOf(s, b))) falling[cellOf(s, b)] = true;
@@ -319,7 +319,7 @@ std::optional<std::string> GameWatch::alwaysTrue(const State& s, const Shown& sh
                        std::to_string(value);
         }
     }
-    for (int cell = 0; cell < 250; ++cell)
+    for (int cell = 0; cell < game::BoardCells; ++cell)
         if (shown.board[cell] != White && !isPieceColour(shown.board[cell]))
             return "board cell " + std::to_string(cell) + " shows colour " +
                    std::to_string(shown.board[cell]);
@@ -331,7 +331,7 @@ std::optional<std::string> GameWatch::alwaysTrue(const State& s, const Shown& sh
             return "preview cell " + std::to_string(cell) + " shows colour " +
                    std::to_string(shown.preview[cell]);
 
-    std::vector<bool> pieceCell(250, false);
+    std::vector<bool> pieceCell(game::BoardCells, false);
     if (s.CurType != 0) {
         const auto pattern = patternOf(s.CurType, s.Rot);
         if (!pattern)

@@ -6,6 +6,7 @@
 
 #include "colours.h"
 #include "state.h"
+#include "toolkit.h"
 
 #include <array>
 #include <optional>
@@ -16,7 +17,7 @@ namespace robustness {
 
 // What the window shows of the game: the cells' fill colours and Timer1's interval.
 struct Shown {
-    std::array<game::Colour, 250> board{};
+    std::array<game::Colour, game::BoardCells> board{};
     std::array<game::Colour, 12> preview{};
     int timerInterval = 0;
 };

@@ -131,7 +131,7 @@ private:
         game_->Form_Load();
         figures_.nextTypes.push_back(game_->NextType);
         if (auto d = watch_.loaded(*game_, shownBy(*tk_))) return fail(*d);
-        for (int cell = 0; cell < 250; ++cell)
+        for (int cell = 0; cell < game::BoardCells; ++cell)
             if (tk_->board.border[cell] != White || !tk_->board.solid[cell])
                 return fail("board cell " + std::to_string(cell) + " not solid with a white border");
         for (int cell = 0; cell < 12; ++cell)

@@ -28,7 +28,8 @@ namespace {
 
 Shown shownBy(const ui::FormDropla& form) {
     Shown shown;
-    for (int cell = 0; cell < 250; ++cell) shown.board[cell] = form.fillColor(game::Grid::Board, cell);
+    for (int cell = 0; cell < game::BoardCells; ++cell)
+        shown.board[cell] = form.fillColor(game::Grid::Board, cell);
     for (int cell = 0; cell < 12; ++cell) shown.preview[cell] = form.fillColor(game::Grid::Preview, cell);
     shown.timerInterval = form.timer1().interval();
     return shown;

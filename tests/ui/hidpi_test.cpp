@@ -110,14 +110,14 @@ TEST_F(HiDpi, TextAndButtonsKeepTheirPlacesInProportion) {
     const QImage single = form.grab().toImage();
     ASSERT_EQ(single.size(), QSize(432, 414));
     const std::array<TextCase, 8> texts{{
-        {"Label1", {180, 87, 246, 29}, QColor(255, 255, 0), 60},
-        {"lblCredits", {224, 393, 198, 14}, QColor(255, 255, 0), 60},
-        {"Label2", {194, 340, 78, 19}, QColor(0, 0, 0), 30},
-        {"Label4", {194, 230, 57, 25}, QColor(0, 0, 0), 30},
-        {"Label5", {194, 22, 238, 73}, QColor(0, 0, 64), 16},
-        {"Label3", {198, 152, 20, 41}, QColor(128, 255, 255), 60},
-        {"Slow button's caption", {197, 365, 44, 16}, QColor(0, 0, 0), 60},
-        {"Hard button's caption", {364, 365, 55, 16}, QColor(0, 0, 0), 60},
+        {"Label1", {180, 87, 246, 29}, probes::Yellow, 60},
+        {"lblCredits", {224, 393, 198, 14}, probes::Yellow, 60},
+        {"Label2", {194, 340, 78, 19}, probes::Black, 30},
+        {"Label4", {194, 230, 57, 25}, probes::Black, 30},
+        {"Label5", {194, 22, 238, 73}, probes::Navy, 16},
+        {"Label3", {198, 152, 20, 41}, probes::LightCyan, 60},
+        {"Slow button's caption", {197, 365, 44, 16}, probes::Black, 60},
+        {"Hard button's caption", {364, 365, 55, 16}, probes::Black, 60},
     }};
     for (const TextCase& text : texts) {
         SCOPED_TRACE(text.what);

@@ -4,7 +4,7 @@
 
 # Installs the build into a fresh prefix and checks what a desktop finds there:
 # the program, its menu entry, its software-centre entry and its icons.
-# cmake -DBUILD_DIR=<build> -DPREFIX=<empty dir> -P install_check.cmake
+# cmake -DBUILD_DIR=<build> -DPREFIX=<empty dir> -DAPP_ID=<app id> -P install_check.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -14,9 +14,8 @@ if(NOT installed EQUAL 0)
 endif()
 
 set(program "${PREFIX}/bin/dropla")
-set(app_id org.example.dropla.Dropla)
-set(entry "${PREFIX}/share/applications/${app_id}.desktop")
-set(metainfo "${PREFIX}/share/metainfo/${app_id}.metainfo.xml")
+set(entry "${PREFIX}/share/applications/${APP_ID}.desktop")
+set(metainfo "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
 set(icons "${PREFIX}/share/icons/hicolor")
 set(icon "${icons}/32x32/apps/dropla.xpm")
 set(svg "${icons}/scalable/apps/dropla.svg")
@@ -81,6 +80,6 @@ endif()
 
 # A software centre joins the AppStream entry to the menu entry by its id.
 file(READ "${metainfo}" component)
-if(NOT component MATCHES "<id>${app_id}</id>" OR NOT component MATCHES "<launchable type=\"desktop-id\">${app_id}.desktop<")
-  message(FATAL_ERROR "${metainfo} does not name ${app_id}")
+if(NOT component MATCHES "<id>${APP_ID}</id>" OR NOT component MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop<")
+  message(FATAL_ERROR "${metainfo} does not name ${APP_ID}")
 endif()

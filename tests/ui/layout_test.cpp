@@ -136,12 +136,12 @@ struct LabelCase {
 
 TEST_F(Layout, LabelsShowTheirTextInTheirColoursInsideTheirBounds) {
     const std::array<LabelCase, 6> labels{{
-        {"Label1", {180, 87, 246, 29}, QColor(255, 255, 0), 60},
-        {"lblCredits", {224, 393, 198, 14}, QColor(255, 255, 0), 60},
-        {"Label2", {194, 340, 78, 19}, QColor(0, 0, 0), 30},
-        {"Label4", {194, 230, 57, 25}, QColor(0, 0, 0), 30},
-        {"Label5", {194, 22, 241, 73}, QColor(0, 0, 64), 16},
-        {"Label3", {198, 148, 20, 45}, QColor(128, 255, 255), 60},
+        {"Label1", {180, 87, 246, 29}, probes::Yellow, 60},
+        {"lblCredits", {224, 393, 198, 14}, probes::Yellow, 60},
+        {"Label2", {194, 340, 78, 19}, probes::Black, 30},
+        {"Label4", {194, 230, 57, 25}, probes::Black, 30},
+        {"Label5", {194, 22, 241, 73}, probes::Navy, 16},
+        {"Label3", {198, 148, 20, 45}, probes::LightCyan, 60},
     }};
     const QImage shot = picture();
     for (const LabelCase& label : labels) {
@@ -157,13 +157,13 @@ TEST_F(Layout, LabelsShowTheirTextInTheirColoursInsideTheirBounds) {
 
 TEST_F(Layout, LabelsAlignTheirText) {
     const QImage shot = picture();
-    const Ink address = inkOf(shot, {180, 87, 246, 29}, QColor(255, 255, 0), 60);
+    const Ink address = inkOf(shot, {180, 87, 246, 29}, probes::Yellow, 60);
     EXPECT_LE(address.left, 184) << "Label1 is left-aligned";
 
     // lblCredits is right-aligned, and its ampersand is a character, not a
     // mnemonic marker: the underline spans the whole text.
     const QRect credits(224, 393, 198, 14);
-    const Ink credit = inkOf(shot, credits, QColor(255, 255, 0), 60);
+    const Ink credit = inkOf(shot, credits, probes::Yellow, 60);
     EXPECT_GE(credit.right, credits.right() - 2);
     const QString text = QString::fromUtf8(ui::CreditText);
     ASSERT_TRUE(text.contains(QLatin1Char('&')));
@@ -172,14 +172,14 @@ TEST_F(Layout, LabelsAlignTheirText) {
     EXPECT_NEAR(credit.left, credits.right() + 1 - width, 2.0);
 
     const QRect title(194, 22, 241, 73);
-    const Ink heading = inkOf(shot, title, QColor(0, 0, 64), 16);
+    const Ink heading = inkOf(shot, title, probes::Navy, 16);
     EXPECT_NEAR((heading.left + heading.right) / 2.0, title.center().x(), 6.0) << "Label5 is centred";
 }
 
 TEST_F(Layout, Line4LiesInFrontOfTheTitle) {
     const QImage shot = picture();
     // The title's letters reach across the line's rows...
-    EXPECT_GT(inkOf(shot, {194, 58, 238, 18}, QColor(0, 0, 64), 16).count, 50);
+    EXPECT_GT(inkOf(shot, {194, 58, 238, 18}, probes::Navy, 16).count, 50);
     // ...yet the line is unbroken over them.
     for (int y : {66, 67})
         for (int x = 212; x < 432; ++x)
@@ -187,15 +187,14 @@ TEST_F(Layout, Line4LiesInFrontOfTheTitle) {
 }
 
 TEST_F(Layout, ScoreLabelGrowsToTheRightFromAFixedLeftEdge) {
-    const QColor aqua(128, 255, 255);
     const QRect band(190, 148, 242, 45);
-    const Ink start = inkOf(picture(), band, aqua, 60);
+    const Ink start = inkOf(picture(), band, probes::LightCyan, 60);
     ASSERT_GT(start.count, 0);
     EXPECT_GE(start.left, 198);
     EXPECT_LE(start.right, 198 + 20);
 
     form.setScoreCaption("123456");
-    const Ink longer = inkOf(picture(), band, aqua, 60);
+    const Ink longer = inkOf(picture(), band, probes::LightCyan, 60);
     EXPECT_NEAR(longer.left, start.left, 1) << "the left edge stays at 2970 twips";
     EXPECT_NEAR(longer.top, start.top, 1) << "the top edge stays";
     const qreal width = QFontMetricsF(ui::fontFor({"Comic Sans MS", 24, true})).horizontalAdvance("123456");

@@ -7,6 +7,7 @@
 
 #include "box_answerer.h"
 #include "desktop/message_box.h"
+#include "desktop/qt_title_bar.h"
 #include "row_names.h"
 #include "shown_form.h"
 
@@ -108,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(FocusOn, PauseHolds, ::testing::Values(Holder::Picture1
                          RowNames());
 
 // The title as Qt's own Wayland title bar draws it in a box of
-// widthForTitle(title): in the application's font at 14 px, centred over the
-// whole bar (the box and a 3 px frame either side), clipped right of the icon
-// (3 + 5 + 22 + 5 px) and left of three buttons (3 x 18 + 2 x 5 + 8 + 5 px).
+// widthForTitle(title): in the application's font, centred over the whole bar
+// (the box and the frame either side), clipped right of the icon and left of
+// the three buttons.
 struct TitleFont {
     const char* family;
     int points;
@@ -133,22 +134,24 @@ protected:
 TEST_P(BoxTitle, ShowsInFullInQtsTitleBar) {
     for (const QString& title : {QStringLiteral("Orvan's Dropla"), QStringLiteral("W"),
                                  QStringLiteral("Orvan's Dropla: a much longer title than the game's")}) {
-        const int frame = 3;
+        const int frame = qt_title_bar::Frame;
         const int width = ui::widthForTitle(title) + 2 * frame;
-        const int clipLeft = frame + 5 + 22 + 5;
-        const int clipRight = width - (3 * 18 + 2 * 5 + 8 + 5);
-        QImage bar(width, 30, QImage::Format_RGB32);
+        const int clipLeft = qt_title_bar::ClipLeft;
+        const int clipRight = width - qt_title_bar::ClipRight;
+        const int height = qt_title_bar::Height;
+        QImage bar(width, height, QImage::Format_RGB32);
         bar.fill(Qt::white);
         {
             QPainter painter(&bar);
             QFont font = painter.font();
-            font.setPixelSize(14);
+            font.setPixelSize(qt_title_bar::TitlePixels);
             painter.setFont(font);
             QStaticText text(title);
             text.prepare(QTransform(), font);
             painter.setPen(Qt::black);
             painter.drawStaticText(
-                QPoint(int((width - text.size().width()) / 2), int((30 - text.size().height()) / 2)), text);
+                QPoint(int((width - text.size().width()) / 2), int((height - text.size().height()) / 2)),
+                text);
         }
         int left = width;
         int right = -1;

@@ -56,7 +56,7 @@ private:
 TEST_F(SessionStart, NamesTheProgramForTheDesktop) {
     const ui::Session session(argc_, argv_);
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("dropla"));
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.dropla.Dropla"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(DROPLA_APP_ID));
 }
 
 TEST_F(SessionStart, LetsQtsMessagesOutOnceTheDisplayIsOpen) {

@@ -8,6 +8,9 @@
 // scale factor. Cells are white on the board and bordered light grey in the
 // preview at start; nothing here depends on which piece comes next.
 
+#include "layout.h"
+#include "window_facts.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -17,12 +20,15 @@
 
 namespace probes {
 
-inline const QColor Background(48, 57, 97); // &H00613930&
-inline const QColor Black(0, 0, 0);
-inline const QColor White(255, 255, 255);
-inline const QColor Red(255, 0, 0);
-inline const QColor LightGrey(224, 224, 224); // preview cell borders
-inline const QColor FrameGrey(192, 192, 192); // Shape4, &H00C0C0C0&
+inline const QColor Background = QColor::fromRgb(window_facts::Background);
+inline const QColor Black = QColor::fromRgb(window_facts::Black);
+inline const QColor White = ui::toQColor(game::White);
+inline const QColor Red = QColor::fromRgb(window_facts::Red);             // Line4
+inline const QColor LightGrey = ui::toQColor(game::LightGrey);            // preview cell borders
+inline const QColor FrameGrey = QColor::fromRgb(window_facts::Silver);    // Shape4
+inline const QColor Yellow = QColor::fromRgb(window_facts::Yellow);       // the links
+inline const QColor Navy = QColor::fromRgb(window_facts::Navy);           // Label5
+inline const QColor LightCyan = QColor::fromRgb(window_facts::LightCyan); // Label3
 
 struct Probe {
     const char* what;

@@ -4,6 +4,8 @@
 
 #include "message_box.h"
 
+#include "qt_title_bar.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -16,31 +18,22 @@ namespace ui {
 
 namespace {
 
-// Qt's Wayland title bar ("bradient", the same in Qt 6.4 and 6.8): a frame of
-// 3 px on either side; the title in the application's font at 14 px, centred
-// over the whole bar; it shows right of the 22 px window icon, which sits
-// 3 + 5 px in, and 5 px clear of it; and left of three 18 px buttons, 5 px
-// apart and 8 px from the right edge, and 5 px clear of them.
-constexpr int TitlePixels = 14;
-constexpr int Frame = 3;
-constexpr int ClipLeft = Frame + 5 + 22 + 5;
-constexpr int ClipRight = 3 * 18 + 2 * 5 + 8 + 5;
-// Room either side beyond the clip, so that the title never touches it.
+// Room either side beyond the clip of Qt's title bar, so that the title never touches it.
 constexpr int Gap = 5;
 
 } // namespace
 
 int widthForTitle(const QString& title) {
     QFont font = QGuiApplication::font();
-    font.setPixelSize(TitlePixels);
+    font.setPixelSize(qt_title_bar::TitlePixels);
     // The title bar lays the title out as a QStaticText in that font.
     QStaticText text(title);
     text.setTextFormat(Qt::PlainText);
     text.prepare(QTransform(), font);
     const int needed = static_cast<int>(std::ceil(text.size().width()));
     // Centred over the bar, the title meets the clip on its wider side first.
-    const int side = std::max(ClipLeft, ClipRight) + Gap;
-    return needed + 2 * side - 2 * Frame;
+    const int side = std::max(qt_title_bar::ClipLeft, qt_title_bar::ClipRight) + Gap;
+    return needed + 2 * side - 2 * qt_title_bar::Frame;
 }
 
 bool widenForTitle(QWidget& box) {

@@ -14,7 +14,7 @@ Session::Session(int& argc, char** argv) : application_(argc, argv) {
     QApplication::setApplicationName(QStringLiteral("dropla"));
     // The menu entry's name, and on Wayland the window's app id: a desktop
     // finds the entry's icon and name for the window by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dropla.Dropla"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DROPLA_APP_ID));
     installFonts();
 }
 
