@@ -25,14 +25,14 @@ run: build
 	$(BUILD)/ui/dropla
 
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --preset default
+	ctest --preset default
 
 build-asan: setup
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 
 test-asan: build-asan
-	QT_QPA_PLATFORM=offscreen ctest --preset asan
+	ctest --preset asan
 
 # The README's commands on a fresh root of RELEASE with only make and git, from
 # the committed tree. Needs root, debootstrap and the package mirror.

@@ -13,7 +13,7 @@ log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 
 status=0
-QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --error-exitcode=1 --leak-check=full --show-leak-kinds=definite \
+valgrind --tool=memcheck --error-exitcode=1 --leak-check=full --show-leak-kinds=definite \
   --errors-for-leak-kinds=definite --suppressions="$here/qt.supp" --gen-suppressions=all \
   --log-file="$log" "$program" || status=$?
 

@@ -32,8 +32,6 @@ dropla=$1
 driver=$2
 title="Orvan's D*opla"
 box_title="Orvan's Dropla"
-# The window tests run offscreen; this one must meet the X server.
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # Read only by a sanitizer build: leaks of the system's libraries are not the game's.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/lsan_system.supp"
 
@@ -42,7 +40,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(re
 run_game() {
   local what=$1
   shift
-  "$dropla" &
+  QT_QPA_PLATFORM=xcb "$dropla" &
   local pid=$!
   if ! "$driver" "$@"; then
     echo "FAIL ($what): the driver could not do its part" >&2

@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Runs the window tests inside a QApplication on the offscreen platform.
+// Runs the window tests inside a QApplication on the offscreen platform. The
+// platform is chosen here and nowhere else: the tests that meet a real X
+// server or a compositor choose theirs in their own scripts.
 
 #include "fonts.h"
 
