@@ -86,7 +86,7 @@ public:
     Watched(Display* display, int damageEvent, pid_t pid) : display_(display), damageEvent_(damageEvent) {
         const auto deadline = Clock::now() + 20s;
         while (window_ == 0 && Clock::now() < deadline) {
-            window_ = xwindows::findByPid(display, pid).value_or(0);
+            window_ = desktop_driver::findByPid(display, pid).value_or(0);
             if (window_ == 0) std::this_thread::sleep_for(10ms);
         }
         if (window_ == 0) return;

@@ -11,7 +11,7 @@
 # grow into a screen-sized box; keys reach the game at once after it; the
 # game played to its end exits with status 0.
 #
-# Usage: smoke_kwin.sh <path to dropla> <path to x_window_driver>
+# Usage: smoke_kwin.sh <path to dropla> <path to desktop_driver>
 # shellcheck source=tests/ui/wayland_harness.sh
 source "$(dirname "$(realpath "$0")")/wayland_harness.sh"
 harness_begin "$@"

@@ -11,7 +11,7 @@
 # through the xdg_wm_dialog_v1 protocol where both speak it: then the box
 # must sit over the window.
 #
-# Usage: smoke_mutter.sh <path to dropla> <path to x_window_driver>
+# Usage: smoke_mutter.sh <path to dropla> <path to desktop_driver>
 # shellcheck source=tests/ui/wayland_harness.sh
 source "$(dirname "$(realpath "$0")")/wayland_harness.sh"
 harness_begin "$@"

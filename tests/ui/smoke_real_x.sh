@@ -11,11 +11,11 @@
 # layouts, typed keys with and without Ctrl must pause the game or not, as
 # the key they are. Every wait is bounded.
 #
-# Usage: smoke_real_x.sh <path to dropla> <path to x_window_driver>
+# Usage: smoke_real_x.sh <path to dropla> <path to desktop_driver>
 set -euo pipefail
 
 if [[ $# -ne 2 ]]; then
-  echo "usage: $0 <dropla> <x_window_driver>" >&2
+  echo "usage: $0 <dropla> <desktop_driver>" >&2
   exit 2
 fi
 

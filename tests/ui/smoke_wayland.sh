@@ -12,7 +12,7 @@
 # program whose maximised window keeps a size of its own. The game played to
 # its end must exit with status 0.
 #
-# Usage: smoke_wayland.sh <path to dropla> <path to x_window_driver>
+# Usage: smoke_wayland.sh <path to dropla> <path to desktop_driver>
 # shellcheck source=tests/ui/wayland_harness.sh
 source "$(dirname "$(realpath "$0")")/wayland_harness.sh"
 harness_begin "$@"

@@ -15,7 +15,7 @@ set -euo pipefail
 
 harness_begin() {
   if [[ $# -ne 2 ]]; then
-    echo "usage: $0 <dropla> <x_window_driver>" >&2
+    echo "usage: $0 <dropla> <desktop_driver>" >&2
     exit 2
   fi
   dropla=$(realpath "$1")

@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
 // SPDX-License-Identifier: MIT
 
 // What the driver's modes share: waiting for windows and the focus, and keys
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace xdriver {
+namespace desktop_driver {
 
 using Clock = std::chrono::steady_clock;
 
@@ -27,11 +28,12 @@ void sendKey(Display* display, Window window, KeySym key);
 bool hasXTest(Display* display);
 
 // The modes, one file each.
-int close(Display* display, const std::string& title, Clock::time_point deadline);
-int play(Display* display, const std::string& title, const std::string& boxTitle, Clock::time_point deadline);
-int keys(Display* display, const std::string& title, const std::string& boxTitle,
-         const std::vector<std::string>& presses, Clock::time_point deadline);
-int wayland(Display* display, const std::string& compositor, const std::string& title,
-            Clock::time_point deadline, const char* boxCheck);
+int closeWindow(Display* display, const std::string& title, Clock::time_point deadline);
+int playToTheEnd(Display* display, const std::string& title, const std::string& boxTitle,
+                 Clock::time_point deadline);
+int typeKeys(Display* display, const std::string& title, const std::string& boxTitle,
+             const std::vector<std::string>& presses, Clock::time_point deadline);
+int playOnCompositor(Display* display, const std::string& compositor, const std::string& title,
+                     Clock::time_point deadline, const char* boxCheck);
 
-} // namespace xdriver
+} // namespace desktop_driver

@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
 // SPDX-License-Identifier: MIT
 
 #include "x_windows.h"
@@ -6,7 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
-namespace xwindows {
+namespace desktop_driver {
 
 std::optional<std::string> titleOf(Display* display, Window window) {
     const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
@@ -80,4 +81,4 @@ std::optional<Window> findByPid(Display* display, pid_t pid) {
     });
 }
 
-} // namespace xwindows
+} // namespace desktop_driver

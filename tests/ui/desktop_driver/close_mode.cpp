@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
 // SPDX-License-Identifier: MIT
 
 // close: the window is asked to close with WM_DELETE_WINDOW, as a close
@@ -10,7 +11,7 @@
 
 #include <cstdio>
 
-namespace xdriver {
+namespace desktop_driver {
 
 namespace {
 
@@ -26,13 +27,13 @@ bool acceptsDelete(Display* display, Window window, Atom deleteWindow) {
 
 } // namespace
 
-int close(Display* display, const std::string& title, Clock::time_point deadline) {
+int closeWindow(Display* display, const std::string& title, Clock::time_point deadline) {
     const auto window = waitForWindow(display, title, deadline);
     if (!window) return 1;
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     if (!acceptsDelete(display, *window, deleteWindow))
-        std::fprintf(stderr, "x_window_driver: the window does not announce WM_DELETE_WINDOW\n");
+        std::fprintf(stderr, "desktop_driver: the window does not announce WM_DELETE_WINDOW\n");
 
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -43,8 +44,8 @@ int close(Display* display, const std::string& title, Clock::time_point deadline
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, *window, False, NoEventMask, &event);
     XSync(display, False);
-    std::printf("x_window_driver: asked \"%s\" to close\n", title.c_str());
+    std::printf("desktop_driver: asked \"%s\" to close\n", title.c_str());
     return 0;
 }
 
-} // namespace xdriver
+} // namespace desktop_driver

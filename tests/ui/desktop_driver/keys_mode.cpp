@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
 // SPDX-License-Identifier: MIT
 
 // keys: presses typed on the keyboard, through the server's own keymap as
@@ -15,7 +16,7 @@
 #include <cstdio>
 #include <thread>
 
-namespace xdriver {
+namespace desktop_driver {
 
 namespace {
 
@@ -27,7 +28,7 @@ bool typeKey(Display* display, Window window, const std::string& press) {
     const KeySym keysym = XStringToKeysym(name.c_str());
     const KeyCode key = keysym == NoSymbol ? 0 : XKeysymToKeycode(display, keysym);
     if (!key) {
-        std::fprintf(stderr, "x_window_driver: no key types %s in this layout\n", name.c_str());
+        std::fprintf(stderr, "desktop_driver: no key types %s in this layout\n", name.c_str());
         return false;
     }
     const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
@@ -37,14 +38,14 @@ bool typeKey(Display* display, Window window, const std::string& press) {
     XTestFakeKeyEvent(display, key, False, CurrentTime);
     if (ctrl) XTestFakeKeyEvent(display, control, False, CurrentTime);
     XSync(display, False);
-    std::printf("x_window_driver: typed %s (keycode %d)\n", press.c_str(), key);
+    std::printf("desktop_driver: typed %s (keycode %d)\n", press.c_str(), key);
     return true;
 }
 
 } // namespace
 
-int keys(Display* display, const std::string& title, const std::string& boxTitle,
-         const std::vector<std::string>& presses, Clock::time_point deadline) {
+int typeKeys(Display* display, const std::string& title, const std::string& boxTitle,
+             const std::vector<std::string>& presses, Clock::time_point deadline) {
     const auto window = waitForWindow(display, title, deadline);
     if (!window) return 1;
     if (!hasXTest(display)) return 2;
@@ -56,11 +57,11 @@ int keys(Display* display, const std::string& title, const std::string& boxTitle
         const auto until = std::min(deadline, Clock::now() + std::chrono::seconds(wantBox ? 15 : 1));
         std::optional<Window> box;
         while (!box && Clock::now() < until) {
-            box = xwindows::findByTitle(display, boxTitle);
+            box = findByTitle(display, boxTitle);
             if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         if (box.has_value() != wantBox) {
-            std::fprintf(stderr, "x_window_driver: %s: %s\n", press.c_str(),
+            std::fprintf(stderr, "desktop_driver: %s: %s\n", press.c_str(),
                          wantBox ? "no box opened" : "a box opened");
             return 1;
         }
@@ -68,22 +69,22 @@ int keys(Display* display, const std::string& title, const std::string& boxTitle
         // Qt hands a key to the window it knows to have the focus, whichever
         // window the key was sent to.
         if (!waitForFocus(display, *box, deadline)) {
-            std::fprintf(stderr, "x_window_driver: the box did not take the focus\n");
+            std::fprintf(stderr, "desktop_driver: the box did not take the focus\n");
             return 1;
         }
         sendKey(display, *box, XK_Return);
         if (!waitUntilGone(display, boxTitle, deadline)) {
-            std::fprintf(stderr, "x_window_driver: the box stayed after Return\n");
+            std::fprintf(stderr, "desktop_driver: the box stayed after Return\n");
             return 1;
         }
         // The box is gone from the screen a moment before the game takes keys
         // again; it gives its window the focus back once it does.
         if (!waitForFocus(display, *window, deadline)) {
-            std::fprintf(stderr, "x_window_driver: the window did not take the focus back\n");
+            std::fprintf(stderr, "desktop_driver: the window did not take the focus back\n");
             return 1;
         }
     }
-    return close(display, title, deadline);
+    return closeWindow(display, title, deadline);
 }
 
-} // namespace xdriver
+} // namespace desktop_driver

@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
 // SPDX-License-Identifier: MIT
 
 // play: Down is pressed in the window until the final-score box opens,
@@ -12,29 +13,29 @@
 #include <cstdio>
 #include <thread>
 
-namespace xdriver {
+namespace desktop_driver {
 
-int play(Display* display, const std::string& title, const std::string& boxTitle,
-         Clock::time_point deadline) {
+int playToTheEnd(Display* display, const std::string& title, const std::string& boxTitle,
+                 Clock::time_point deadline) {
     const auto window = waitForWindow(display, title, deadline);
     if (!window) return 1;
     while (Clock::now() < deadline) {
-        if (const auto box = xwindows::findByTitle(display, boxTitle)) {
-            std::printf("x_window_driver: the box \"%s\" opened; pressing Return\n", boxTitle.c_str());
+        if (const auto box = findByTitle(display, boxTitle)) {
+            std::printf("desktop_driver: the box \"%s\" opened; pressing Return\n", boxTitle.c_str());
             if (!waitForFocus(display, *box, deadline)) {
-                std::fprintf(stderr, "x_window_driver: the box did not take the focus\n");
+                std::fprintf(stderr, "desktop_driver: the box did not take the focus\n");
                 return 1;
             }
             sendKey(display, *box, XK_Return);
             if (waitUntilGone(display, title, deadline)) return 0;
-            std::fprintf(stderr, "x_window_driver: \"%s\" stayed after its box\n", title.c_str());
+            std::fprintf(stderr, "desktop_driver: \"%s\" stayed after its box\n", title.c_str());
             return 1;
         }
         sendKey(display, *window, XK_Down);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
-    std::fprintf(stderr, "x_window_driver: no box \"%s\" in time\n", boxTitle.c_str());
+    std::fprintf(stderr, "desktop_driver: no box \"%s\" in time\n", boxTitle.c_str());
     return 1;
 }
 
-} // namespace xdriver
+} // namespace desktop_driver

@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
 // SPDX-License-Identifier: MIT
 
 // wayland: the game on a Wayland compositor nested in the X server, played
@@ -12,12 +13,12 @@
 #include <cstdio>
 #include <thread>
 
-namespace xdriver {
+namespace desktop_driver {
 
-int wayland(Display* display, const std::string& compositor, const std::string& title,
-            Clock::time_point deadline, const char* boxCheck) {
+int playOnCompositor(Display* display, const std::string& compositor, const std::string& title,
+                     Clock::time_point deadline, const char* boxCheck) {
     if (compositor != "weston" && compositor != "mutter" && compositor != "kwin") {
-        std::fprintf(stderr, "x_window_driver: no compositor called %s\n", compositor.c_str());
+        std::fprintf(stderr, "desktop_driver: no compositor called %s\n", compositor.c_str());
         return 2;
     }
     if (!hasXTest(display)) return 2;
@@ -25,13 +26,13 @@ int wayland(Display* display, const std::string& compositor, const std::string& 
     // given is where the compositor's title begins.
     std::optional<Window> output;
     while (!output && Clock::now() < deadline) {
-        output = xwindows::findWindow(display, [&](Window window) {
-            return xwindows::titleOf(display, window).value_or("").rfind(title, 0) == 0;
+        output = findWindow(display, [&](Window window) {
+            return titleOf(display, window).value_or("").rfind(title, 0) == 0;
         });
         if (!output) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (!output) {
-        std::fprintf(stderr, "x_window_driver: no window whose title begins \"%s\"\n", title.c_str());
+        std::fprintf(stderr, "desktop_driver: no window whose title begins \"%s\"\n", title.c_str());
         return 1;
     }
     // The compositor takes keys while its window has the X focus and the
@@ -43,7 +44,7 @@ int wayland(Display* display, const std::string& compositor, const std::string& 
     XSync(display, False);
     const bool kwin = compositor == "kwin";
     WaylandPlayer player(display, *output, deadline, kwin);
-    return compositor == "weston" ? playOnWeston(player, display) : playOnDesktop(player, kwin, boxCheck);
+    return compositor == "weston" ? playOnWeston(player) : playOnMutterOrKwin(player, kwin, boxCheck);
 }
 
-} // namespace xdriver
+} // namespace desktop_driver

@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
 // SPDX-License-Identifier: MIT
 
 // Finding a program's windows on an X server, as the smoke tests' driver and
@@ -14,7 +15,7 @@
 #include <optional>
 #include <string>
 
-namespace xwindows {
+namespace desktop_driver {
 
 // The UTF-8 title of window, or its older WM_NAME.
 std::optional<std::string> titleOf(Display* display, Window window);
@@ -31,4 +32,4 @@ std::optional<Window> findByTitle(Display* display, const std::string& title);
 // The window that names pid as its owner in _NET_WM_PID.
 std::optional<Window> findByPid(Display* display, pid_t pid);
 
-} // namespace xwindows
+} // namespace desktop_driver

@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
 // SPDX-License-Identifier: MIT
 
 // What a compositor shows, as the driver reads it: pictures of its window and
@@ -6,12 +7,13 @@
 
 #pragma once
 
+#include "rgb.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
-namespace xdriver {
+namespace desktop_driver {
 
 // What the compositor shows, one 0xRRGGBB value a pixel.
 struct Picture {
@@ -41,13 +43,9 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 
-inline int red(std::uint32_t pixel) { return static_cast<int>((pixel >> 16) & 0xff); }
-inline int green(std::uint32_t pixel) { return static_cast<int>((pixel >> 8) & 0xff); }
-inline int blue(std::uint32_t pixel) { return static_cast<int>(pixel & 0xff); }
+using rgb::blue;
+using rgb::green;
+using rgb::near;
+using rgb::red;
 
-inline bool near(std::uint32_t pixel, std::uint32_t colour) {
-    return std::abs(red(pixel) - red(colour)) <= 2 && std::abs(green(pixel) - green(colour)) <= 2 &&
-           std::abs(blue(pixel) - blue(colour)) <= 2;
-}
-
-} // namespace xdriver
+} // namespace desktop_driver

@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
 // SPDX-License-Identifier: MIT
 
 #include "driver_core.h"
@@ -10,20 +11,20 @@
 #include <cstdio>
 #include <thread>
 
-namespace xdriver {
+namespace desktop_driver {
 
 std::optional<Window> waitForWindow(Display* display, const std::string& title, Clock::time_point deadline) {
     while (Clock::now() < deadline) {
-        if (const auto window = xwindows::findByTitle(display, title)) return window;
+        if (const auto window = findByTitle(display, title)) return window;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    std::fprintf(stderr, "x_window_driver: no window titled \"%s\"\n", title.c_str());
+    std::fprintf(stderr, "desktop_driver: no window titled \"%s\"\n", title.c_str());
     return std::nullopt;
 }
 
 bool waitUntilGone(Display* display, const std::string& title, Clock::time_point deadline) {
     while (Clock::now() < deadline) {
-        if (!xwindows::findByTitle(display, title)) return true;
+        if (!findByTitle(display, title)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
@@ -58,8 +59,8 @@ void sendKey(Display* display, Window window, KeySym key) {
 bool hasXTest(Display* display) {
     int event = 0, error = 0, major = 0, minor = 0;
     if (XTestQueryExtension(display, &event, &error, &major, &minor)) return true;
-    std::fprintf(stderr, "x_window_driver: the X server has no XTEST\n");
+    std::fprintf(stderr, "desktop_driver: the X server has no XTEST\n");
     return false;
 }
 
-} // namespace xdriver
+} // namespace desktop_driver
