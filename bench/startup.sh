@@ -17,8 +17,8 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 QT_QPA_PLATFORM=offscreen "$bench_dir/startup_bench" "$runs"
 echo
 if command -v xvfb-run >/dev/null; then
-    # 24-bit screen of ordinary size; -a picks a free display number.
-    env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$bench_dir/startup_bench" "$runs"
+  # 24-bit screen of ordinary size; -a picks a free display number.
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$bench_dir/startup_bench" "$runs"
 else
-    echo "xvfb-run is missing: no figures on an X server (tools/setup.sh installs it)"
+  echo "xvfb-run is missing: no figures on an X server (tools/setup.sh installs it)"
 fi

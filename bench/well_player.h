@@ -14,8 +14,7 @@
 
 namespace bench {
 
-// The keys that place a new piece: turns, then sideways steps (negative: left),
-// then a drop if wanted.
+// The keys that place a new piece: turns, then sideways steps (negative: left).
 struct Placement {
     int turns = 0;
     int shift = 0;

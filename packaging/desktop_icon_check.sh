@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
 # SPDX-License-Identifier: MIT
 #
 # With the package installed, KWin finds the game's menu entry by the app id

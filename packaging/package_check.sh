@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
 # SPDX-License-Identifier: MIT
 # Installs the built .deb into a fresh root of Debian 12 or 13, starts the game
 # there on Xvfb and looks for its window, then purges the package and checks

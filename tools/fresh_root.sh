@@ -1,4 +1,5 @@
 # SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
 # SPDX-License-Identifier: MIT
 #
 # A fresh Debian root of either release for the checks that need a new

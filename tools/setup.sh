@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs to build, run and be tested, on
 # Debian 12 and 13, when any is missing. Runs `apt-get update` only in that case.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
 # SPDX-License-Identifier: MIT
 #
 # The README's commands on a new machine: a fresh Debian root with only make

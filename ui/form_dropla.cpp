@@ -66,7 +66,7 @@ FormDropla::FormDropla(QWidget* parent)
 
     picture1_ = new QWidget(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setGeometry(pixelRect(Picture1Rect[0], Picture1Rect[1], Picture1Rect[2], Picture1Rect[3]));
+    picture1_->setGeometry(pixelRect(Picture1Place.x, Picture1Place.y, Picture1Place.w, Picture1Place.h));
     picture1_->setAutoFillBackground(true);
     picture1_->setFocusPolicy(Qt::StrongFocus);
 

@@ -119,7 +119,11 @@ constexpr std::array<ButtonSpec, 4> SpeedButtons{{
 constexpr FontSpec ButtonFont{"Tahoma", 12};
 // The window's own font: it draws no text with it.
 constexpr FontSpec FormFont{"Comic Sans MS", 12};
-constexpr int Picture1Rect[4] = {2655, 1845, 135, 120};
+// The focus holder: a window-coloured box that takes the keyboard focus.
+struct Place {
+    int x, y, w, h;
+};
+constexpr Place Picture1Place{2655, 1845, 135, 120};
 
 inline QColor toQColor(game::Colour colour) {
     return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};

@@ -87,6 +87,7 @@ void FormDropla::paintItem(QPainter& painter, const Item& item, const QRegion& e
     } else if (item.kind == Kind::RoundedBox) {
         // The border lies inside the shape's bounds.
         const QRectF inside = area.adjusted(halfPen, halfPen, -halfPen, -halfPen);
+        // A rounded box's corner curves over a third of its shorter side.
         const qreal radius = std::min(area.width(), area.height()) / 6;
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(toQColor(*item.colour), item.penPixels));

@@ -23,16 +23,7 @@ using probes::near;
 
 // The bounding box of pixels close to a colour inside a rectangle.
 QRect inkBox(const QImage& picture, const QRect& area, const QColor& colour, int tolerance) {
-    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (near(picture.pixelColor(x, y), colour, tolerance)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return probes::inkOf(picture, area, colour, tolerance).box();
 }
 
 QRect doubled(const QRect& area) { return {area.topLeft() * 2, area.size() * 2}; }

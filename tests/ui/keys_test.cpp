@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr std::array<int, 4> Speeds{500, 250, 150, 100};
-
 enum Key { Left, Right, Up, Down };
 
 // Where the focus is when the key comes, and which speed button each key
@@ -86,11 +84,6 @@ const std::array<Modifier, 3> Modifiers{{
     {"Ctrl", Qt::ControlModifier},
 }};
 
-std::string focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName().toStdString() : "(none)";
-}
-
 class KeyPreview : public ShownForm,
                    public ::testing::WithParamInterface<std::tuple<Holder, KeyCase, Modifier>> {
 protected:
@@ -128,7 +121,7 @@ TEST_P(KeyPreview, ReachesTheRulesAndTheFocusedButton) {
     }
     EXPECT_EQ(clicks, std::vector<int>{*click});
     EXPECT_EQ(checkedButton(), *click);
-    EXPECT_EQ(form.rules().Speed, Speeds[*click]);
+    EXPECT_EQ(form.rules().Speed, SpeedTable.at(*click).speed);
     EXPECT_EQ(focusName(), "Picture1");
 
     // From Picture1 the same key again only steers.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
 # SPDX-License-Identifier: MIT
 #
 # Asks a running KWin, on the session bus, for the game's windows as KWin

@@ -23,26 +23,8 @@ namespace {
 using probes::describe;
 using probes::near;
 
-// Where pixels close to a colour lie inside a rectangle of a picture.
-struct Ink {
-    int count = 0;
-    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-};
-
-Ink inkOf(const QImage& picture, const QRect& area, const QColor& colour, int tolerance) {
-    Ink ink;
-    const QRect inside = area.intersected(picture.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (!near(picture.pixelColor(x, y), colour, tolerance)) continue;
-            ++ink.count;
-            ink.left = std::min(ink.left, x);
-            ink.right = std::max(ink.right, x);
-            ink.top = std::min(ink.top, y);
-            ink.bottom = std::max(ink.bottom, y);
-        }
-    return ink;
-}
+using probes::Ink;
+using probes::inkOf;
 
 class Layout : public ShownForm {
 protected:

@@ -117,7 +117,14 @@ struct TitleFont {
     int points;
 };
 
-void PrintTo(const TitleFont& font, std::ostream* out) { *out << font.family << " " << font.points; }
+// The family without its spaces, and the size: "LiberationSans9".
+std::string rowName(const TitleFont& font) {
+    std::string name = font.family;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name + std::to_string(font.points);
+}
+
+void PrintTo(const TitleFont& font, std::ostream* out) { *out << rowName(font); }
 
 class BoxTitle : public ::testing::TestWithParam<TitleFont> {
 protected:
@@ -172,11 +179,7 @@ INSTANTIATE_TEST_SUITE_P(AppFonts, BoxTitle,
                          ::testing::Values(TitleFont{"Liberation Sans", 9}, TitleFont{"Tahoma", 9},
                                            TitleFont{"Comic Sans MS", 11}, TitleFont{"Courier New", 7},
                                            TitleFont{"DejaVu Sans", 20}),
-                         [](const auto& info) {
-                             std::string name = info.param.family;
-                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-                             return name + std::to_string(info.param.points);
-                         });
+                         RowNames());
 
 // A box whose layout is not QMessageBox's grid keeps its width and still opens.
 TEST(BoxWidening, LeavesABoxWithoutTheGridAsItIs) {

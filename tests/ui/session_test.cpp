@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
 // SPDX-License-Identifier: MIT
 
 // The start every program of the game shares, each case in a session of its

@@ -12,6 +12,33 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
+#include <string>
+
+// The speed buttons, each with the pace it chooses in milliseconds a row.
+struct SpeedCase {
+    int index;
+    const char* caption;
+    int speed;
+};
+
+inline std::string rowName(const SpeedCase& row) { return row.caption; }
+inline void PrintTo(const SpeedCase& row, std::ostream* out) { *out << rowName(row); }
+
+inline constexpr std::array<SpeedCase, 4> SpeedTable{{
+    {0, "Slow", 500},
+    {1, "Novice", 250},
+    {2, "Normal", 150},
+    {3, "Hard", 100},
+}};
+
+// The widget with the keyboard focus by name, so that a failure says which it is.
+inline std::string focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() : "(none)";
+}
+
 // The real window as the player meets it: shown, centred and active.
 class ShownForm : public ::testing::Test {
 protected:

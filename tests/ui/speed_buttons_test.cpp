@@ -18,28 +18,6 @@
 
 namespace {
 
-// Widgets by name, so that a failure says which control holds the focus.
-std::string focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName().toStdString() : "(none)";
-}
-
-struct SpeedCase {
-    int index;
-    const char* caption;
-    int speed;
-};
-
-std::string rowName(const SpeedCase& row) { return row.caption; }
-void PrintTo(const SpeedCase& row, std::ostream* out) { *out << rowName(row); }
-
-constexpr std::array<SpeedCase, 4> SpeedTable{{
-    {0, "Slow", 500},
-    {1, "Novice", 250},
-    {2, "Normal", 150},
-    {3, "Hard", 100},
-}};
-
 using SpeedButtons = ShownForm;
 
 TEST_F(SpeedButtons, FormOneExclusiveGroupWithNoviceChosen) {

@@ -1,4 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+//
 // SPDX-License-Identifier: MIT
 
 // A window of a fixed size takes any size while it is maximised or full
@@ -11,6 +12,7 @@
 #include "desktop/message_box.h"
 #include "desktop/wayland_maximise.h"
 #include "form_dropla.h"
+#include "row_names.h"
 
 #include <QScreen>
 #include <QWindow>
@@ -113,12 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"QtTitleBarFullScreen", TitleBar::Qt, Qt::WindowFullScreen},
                       Case{"CompositorTitleBarMaximised", TitleBar::Compositor, Qt::WindowMaximized},
                       Case{"CompositorTitleBarFullScreen", TitleBar::Compositor, Qt::WindowFullScreen}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowNames());
 
 INSTANTIATE_TEST_SUITE_P(States, BoxInLargeState,
                          ::testing::Values(Case{"QtTitleBarMaximised", TitleBar::Qt, Qt::WindowMaximized},
                                            Case{"QtTitleBarFullScreen", TitleBar::Qt, Qt::WindowFullScreen}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowNames());
 
 // A window that may take any size is left as it is.
 TEST(WaylandMaximise, LeavesAResizableWindowAlone) {

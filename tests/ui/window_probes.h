@@ -11,12 +11,15 @@
 #include "layout.h"
 #include "window_facts.h"
 
+#include "rgb.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 
-#include <cstdlib>
+#include <algorithm>
+#include <climits>
 
 namespace probes {
 
@@ -78,9 +81,30 @@ inline const Probe AtStart[] = {
 };
 
 inline bool near(QColor seen, const QColor& wanted, int tolerance = 2) {
-    return std::abs(seen.red() - wanted.red()) <= tolerance &&
-           std::abs(seen.green() - wanted.green()) <= tolerance &&
-           std::abs(seen.blue() - wanted.blue()) <= tolerance;
+    return rgb::near(seen.rgb() & 0xFFFFFF, wanted.rgb() & 0xFFFFFF, tolerance);
+}
+
+// Where pixels close to a colour lie inside a rectangle of a picture.
+struct Ink {
+    int count = 0;
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+
+    QRect box() const { return count ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect(); }
+};
+
+inline Ink inkOf(const QImage& picture, const QRect& area, const QColor& colour, int tolerance) {
+    Ink ink;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (!near(picture.pixelColor(x, y), colour, tolerance)) continue;
+            ++ink.count;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
 }
 
 inline QString describe(QColor colour) {
