@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 
 #include <array>
-#include <climits>
+#include <vector>
 
 namespace {
 
@@ -89,29 +89,15 @@ TEST_F(HiDpi, EdgesAreSharp) {
         }
 }
 
-struct TextCase {
-    const char* what;
-    QRect area; // at 96 DPI
-    QColor colour;
-    int tolerance;
-};
-
 TEST_F(HiDpi, TextAndButtonsKeepTheirPlacesInProportion) {
     ASSERT_EQ(picture.size(), QSize(864, 828));
     const QImage single = form.grab().toImage();
     ASSERT_EQ(single.size(), QSize(432, 414));
-    const std::array<TextCase, 8> texts{{
-        {"Label1", {180, 87, 246, 29}, probes::Yellow, 60},
-        {"lblCredits", {224, 393, 198, 14}, probes::Yellow, 60},
-        {"Label2", {194, 340, 78, 19}, probes::Black, 30},
-        {"Label4", {194, 230, 57, 25}, probes::Black, 30},
-        {"Label5", {194, 22, 238, 73}, probes::Navy, 16},
-        {"Label3", {198, 152, 20, 41}, probes::LightCyan, 60},
-        {"Slow button's caption", {197, 365, 44, 16}, probes::Black, 60},
-        {"Hard button's caption", {364, 365, 55, 16}, probes::Black, 60},
-    }};
-    for (const TextCase& text : texts) {
-        SCOPED_TRACE(text.what);
+    std::vector<probes::LabelText> texts(probes::LabelTexts.begin(), probes::LabelTexts.end());
+    texts.push_back({"Slow button's caption", {197, 365, 44, 16}, probes::Black, 60});
+    texts.push_back({"Hard button's caption", {364, 365, 55, 16}, probes::Black, 60});
+    for (const probes::LabelText& text : texts) {
+        SCOPED_TRACE(text.name);
         const QRect at96 = inkBox(single, text.area, text.colour, text.tolerance);
         const QRect at192 = inkBox(picture, doubled(text.area), text.colour, text.tolerance);
         ASSERT_FALSE(at96.isNull());

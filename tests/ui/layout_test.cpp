@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 namespace {
 
@@ -109,24 +108,9 @@ TEST_F(Layout, CellsShowBorderAndFillAtTheirPlaces) {
     }
 }
 
-struct LabelCase {
-    const char* name;
-    QRect area; // in pixels: twips / 15
-    QColor colour;
-    int tolerance;
-};
-
 TEST_F(Layout, LabelsShowTheirTextInTheirColoursInsideTheirBounds) {
-    const std::array<LabelCase, 6> labels{{
-        {"Label1", {180, 87, 246, 29}, probes::Yellow, 60},
-        {"lblCredits", {224, 393, 198, 14}, probes::Yellow, 60},
-        {"Label2", {194, 340, 78, 19}, probes::Black, 30},
-        {"Label4", {194, 230, 57, 25}, probes::Black, 30},
-        {"Label5", {194, 22, 241, 73}, probes::Navy, 16},
-        {"Label3", {198, 148, 20, 45}, probes::LightCyan, 60},
-    }};
     const QImage shot = picture();
-    for (const LabelCase& label : labels) {
+    for (const probes::LabelText& label : probes::LabelTexts) {
         SCOPED_TRACE(label.name);
         EXPECT_GT(inkOf(shot, label.area, label.colour, label.tolerance).count, 20) << "no text seen";
         // Every label is left clear of its own colour outside its bounds nearby.

@@ -9,16 +9,17 @@
 // preview at start; nothing here depends on which piece comes next.
 
 #include "layout.h"
-#include "window_facts.h"
-
 #include "rgb.h"
+#include "window_facts.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace probes {
@@ -32,6 +33,24 @@ inline const QColor FrameGrey = QColor::fromRgb(window_facts::Silver);    // Sha
 inline const QColor Yellow = QColor::fromRgb(window_facts::Yellow);       // the links
 inline const QColor Navy = QColor::fromRgb(window_facts::Navy);           // Label5
 inline const QColor LightCyan = QColor::fromRgb(window_facts::LightCyan); // Label3
+
+// Where each label's text shows, in its colour, at 96 DPI: within the
+// tolerance of that colour on each channel, for the antialiased edges.
+struct LabelText {
+    const char* name;
+    QRect area;
+    QColor colour;
+    int tolerance;
+};
+
+inline const std::array<LabelText, 6> LabelTexts{{
+    {"Label1", {180, 87, 246, 29}, Yellow, 60},
+    {"lblCredits", {224, 393, 198, 14}, Yellow, 60},
+    {"Label2", {194, 340, 78, 19}, Black, 30},
+    {"Label4", {194, 230, 57, 25}, Black, 30},
+    {"Label5", {194, 22, 241, 73}, Navy, 16},
+    {"Label3", {198, 148, 20, 45}, LightCyan, 60},
+}};
 
 struct Probe {
     const char* what;
