@@ -6,7 +6,7 @@
 
 #include "dropla.h"
 #include "lean_toolkit.h"
-#include "median.h"
+#include "stats.h"
 #include "scenes.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 #include "dropla.h"
 #include "fonts.h"
 #include "form_dropla.h"
-#include "median.h"
+#include "stats.h"
 #include "scenes.h"
 
 #include <QApplication>
