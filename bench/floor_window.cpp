@@ -75,7 +75,8 @@ int firstPaint(int& argc, char** argv, const std::string& mode) {
     if (mode == "text") ui::installFonts();
     const std::unique_ptr<QWidget> window =
         mode == "text" ? std::make_unique<TextWindow>() : std::make_unique<QWidget>();
-    window->setFixedSize(qRound(ui::ClientWidth / ui::TwipsPerPixel), qRound(ui::ClientHeight / ui::TwipsPerPixel));
+    window->setFixedSize(qRound(ui::ClientWidth / ui::TwipsPerPixel),
+                         qRound(ui::ClientHeight / ui::TwipsPerPixel));
     if (mode == "label") new QLabel(QStringLiteral("Orvan's Dropla"), window.get());
     window->installEventFilter(&firstPaint);
     window->show();
@@ -134,8 +135,8 @@ struct Mode {
     const char* name;
     int (*start)(int&, char**, const std::string&);
 };
-constexpr Mode Modes[] = {{"bare", firstPaint},  {"label", firstPaint}, {"text", firstPaint},
-                          {"square", running},   {"timer", running},    {"ticking", running}};
+constexpr Mode Modes[] = {{"bare", firstPaint}, {"label", firstPaint}, {"text", firstPaint},
+                          {"square", running},  {"timer", running},    {"ticking", running}};
 
 } // namespace
 

@@ -34,7 +34,8 @@ inline pid_t spawn(const std::vector<std::string>& command, bool ownPlatform = t
                    int closeFd = -1) {
     std::vector<char*> environment;
     for (char** variable = environ; *variable; ++variable)
-        if (ownPlatform || std::strncmp(*variable, "QT_QPA_PLATFORM=", 16) != 0) environment.push_back(*variable);
+        if (ownPlatform || std::strncmp(*variable, "QT_QPA_PLATFORM=", 16) != 0)
+            environment.push_back(*variable);
     environment.push_back(nullptr);
     std::vector<std::string> words = command;
     std::vector<char*> args;

@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
         startupText, peakText, startupGame / startupText, StartupGoal, peakGame - peakText, PeakGoalMiB);
     bench::summarise("start-up vs text floor: %.2f x on %s, %.1f ms (floor: %.1f ms; goal: <= %.2f x)",
                      startupGame / startupText, where, startupGame, startupText, StartupGoal);
-    bench::summarise("peak RSS vs text floor: %+.1f MiB on %s, %.1f MiB (floor: %.1f MiB; goal: <= +%.1f MiB)",
-                     peakGame - peakText, where, peakGame, peakText, PeakGoalMiB);
+    bench::summarise(
+        "peak RSS vs text floor: %+.1f MiB on %s, %.1f MiB (floor: %.1f MiB; goal: <= +%.1f MiB)",
+        peakGame - peakText, where, peakGame, peakText, PeakGoalMiB);
     return 0;
 }

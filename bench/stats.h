@@ -15,7 +15,8 @@ namespace bench {
 // at index n * percent / 100, the last for 100.
 inline double percentile(std::vector<double> samples, int percent) {
     if (samples.empty()) return 0;
-    const std::size_t index = std::min(samples.size() - 1, samples.size() * static_cast<std::size_t>(percent) / 100);
+    const std::size_t index =
+        std::min(samples.size() - 1, samples.size() * static_cast<std::size_t>(percent) / 100);
     const auto at = samples.begin() + static_cast<std::ptrdiff_t>(index);
     std::nth_element(samples.begin(), at, samples.end());
     return *at;

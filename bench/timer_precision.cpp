@@ -198,8 +198,8 @@ std::unique_ptr<LiveWindow> gameAt20() {
     while (window->form.timer1().interval() != 20 && !window->ended() && ramp.elapsed() < 120'000)
         QTest::qWait(5);
     if (window->form.timer1().interval() != 20) {
-        std::printf("    (the pace did not reach 20 ms: %d ms after %.1f s)\n", window->form.timer1().interval(),
-                    static_cast<double>(ramp.elapsed()) / 1000);
+        std::printf("    (the pace did not reach 20 ms: %d ms after %.1f s)\n",
+                    window->form.timer1().interval(), static_cast<double>(ramp.elapsed()) / 1000);
         return nullptr;
     }
     std::printf("  the pace reached 20 ms after %.1f s of play at Hard\n",
@@ -297,10 +297,11 @@ int main(int argc, char** argv) {
 
     std::printf("Timer1 pace on the offscreen platform, %g s per run, %d runs\n\n", seconds, runs);
     char inPlay[160];
-    std::snprintf(inPlay, sizeof inPlay,
-                  "Timer1 at 20 ms in play (a click on Hard, then 80 settled pieces), %g s per run, a new game "
-                  "wherever one ended:",
-                  secondsInPlay);
+    std::snprintf(
+        inPlay, sizeof inPlay,
+        "Timer1 at 20 ms in play (a click on Hard, then 80 settled pieces), %g s per run, a new game "
+        "wherever one ended:",
+        secondsInPlay);
     report(inPlay, 20, timer1At20InPlay(secondsInPlay, runs), "Timer1 at 20 ms in play");
     report("A PreciseTimer at 20 ms, like Timer1, beside the live window playing at Hard:", 20,
            repeat(runs, [&] { return referenceTimer(20, seconds); }));

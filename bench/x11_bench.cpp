@@ -174,8 +174,8 @@ struct Latencies {
             std::printf("  %-40s no samples\n", name);
             return;
         }
-        std::printf("  %-40s %4zu presses  p50 %6.3f ms  p99 %6.3f ms  max %6.3f ms%s\n", name, ms.size(), p50(),
-                    p99(), max(), lost ? "  (some presses brought no damage)" : "");
+        std::printf("  %-40s %4zu presses  p50 %6.3f ms  p99 %6.3f ms  max %6.3f ms%s\n", name, ms.size(),
+                    p50(), p99(), max(), lost ? "  (some presses brought no damage)" : "");
     }
     double p50() const { return bench::percentile(ms, 50); }
     double p99() const { return bench::percentile(ms, 99); }

@@ -219,7 +219,7 @@ protected:
     // The cells are set directly: the record of the toolkit's calls stays as it was.
     void placePiece(int type, int state, int posX, int posY) {
         ::game::testing::placePiece(game, type, state, posX, posY,
-                            [this](int cell, Colour colour) { tk.board.fill.at(cell) = colour; });
+                                    [this](int cell, Colour colour) { tk.board.fill.at(cell) = colour; });
     }
 };
 

@@ -77,8 +77,8 @@ Placement choosePlacement(const State& s, const PlacingWeights& weights, std::mt
             if (!posY) continue;
             BoardMatrix board = s.Board;
             for (const Place p : pattern) board.set(posX + p.i - 1, *posY - p.j + 1, Block);
-            const double total =
-                cost(board, weights) + (random ? std::uniform_real_distribution<double>(0, 0.05)(*random) : 0);
+            const double total = cost(board, weights) +
+                                 (random ? std::uniform_real_distribution<double>(0, 0.05)(*random) : 0);
             if (total < bestCost) {
                 bestCost = total;
                 best = {rot, posX};
