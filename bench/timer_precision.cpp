@@ -157,7 +157,8 @@ void play(LiveWindow& window, double seconds) {
 }
 
 // A timer set up like Timer1, ticking in the same event loop as the window
-// playing at Hard.
+// playing at Hard. Unlike the floors of floor_window it lives in the game's
+// process: what it measures is the pace that loop allows any timer.
 Run referenceTimer(int intervalMs, double seconds) {
     LiveWindow window;
     window.form.speedButton(3)->click();
