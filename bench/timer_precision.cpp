@@ -217,15 +217,16 @@ std::vector<Run> timer1At20InPlay(double seconds, int runs) {
     std::unique_ptr<LiveWindow> window;
     for (int n = 0; n < runs; ++n) {
         Recorder recorder;
-        int games = 0;
+        int games = window && !window->ended() ? 1 : 0; // the last run's game goes on
         QElapsedTimer played;
         double playedSeconds = 0;
-        while (playedSeconds < seconds) {
+        // The stop timer counts whole milliseconds: the last one is not a stretch of its own.
+        while (seconds - playedSeconds > 0.01) {
             if (!window || window->ended()) {
                 window = gameAt20();
                 if (!window) return results;
+                ++games;
             }
-            ++games;
             const QTimer& timer1 = window->form.timer1();
             const QMetaObject::Connection counting = QObject::connect(
                 &timer1, &QTimer::timeout, &window->form, [&] { recorder.tick(timer1.interval()); });
