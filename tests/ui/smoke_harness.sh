@@ -33,6 +33,8 @@ harness_begin() {
   log_dir=$scratch
   export XDG_RUNTIME_DIR="$scratch/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # The driver's own record of its steps; shown with the logs on a failure.
+  export DROPLA_DRIVER_STEPS="$scratch/driver_steps.log"
   game_env=()
   began=${EPOCHREALTIME/[.,]/}
   trap stop_all EXIT

@@ -7,7 +7,9 @@
 
 #include <X11/extensions/XTest.h>
 
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace xdriver {
@@ -53,6 +55,22 @@ void sendKey(Display* display, Window window, KeySym key) {
         XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
     }
     XSync(display, False);
+}
+
+void step(const char* format, ...) {
+    static std::FILE* const steps = [] {
+        const char* path = std::getenv("DROPLA_DRIVER_STEPS");
+        return path && *path ? std::fopen(path, "a") : nullptr;
+    }();
+    static const auto started = Clock::now();
+    if (!steps) return;
+    std::fprintf(steps, "%7.2f s  ", std::chrono::duration<double>(Clock::now() - started).count());
+    va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(steps, format, arguments);
+    va_end(arguments);
+    std::fputc('\n', steps);
+    std::fflush(steps);
 }
 
 bool hasXTest(Display* display) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,12 @@ Picture WaylandPlayer::grab() const {
 void WaylandPlayer::press(KeySym key) const { pressChord({key}); }
 
 void WaylandPlayer::pressChord(std::initializer_list<KeySym> chord) const {
+    std::string keys;
+    for (const KeySym key : chord) {
+        const char* name = XKeysymToString(key);
+        keys += std::string(keys.empty() ? "" : "+") + (name ? name : "?");
+    }
+    step("key %s", keys.c_str());
     for (const KeySym key : chord) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, 0);
     for (const KeySym key : chord) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), False, 0);
     XSync(display_, False);
@@ -54,6 +61,7 @@ void WaylandPlayer::button(bool down) const {
 }
 
 void WaylandPlayer::click(int x, int y, int times) const {
+    step("click at %d,%d, %d time(s)", x, y, times);
     pointAt(x, y);
     for (int n = 0; n < times; ++n) {
         button(true);
@@ -72,8 +80,12 @@ std::pair<int, int> WaylandPlayer::rootOf(int x, int y) const {
 bool WaylandPlayer::waitFor(const char* what, const std::function<bool(const Picture&)>& done,
                             int milliseconds) const {
     const auto until = std::min(deadline_, Clock::now() + std::chrono::milliseconds(milliseconds));
+    step("waiting for %s, %d ms at most", what, milliseconds);
     while (Clock::now() < until) {
-        if (done(grab())) return true;
+        if (done(grab())) {
+            step("saw %s", what);
+            return true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
     std::fprintf(stderr, "x_window_driver: not seen in time: %s\n", what);
