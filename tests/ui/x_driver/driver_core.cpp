@@ -64,12 +64,12 @@ void step(const char* format, ...) {
     }();
     static const auto started = Clock::now();
     if (!steps) return;
-    std::fprintf(steps, "%7.2f s  ", std::chrono::duration<double>(Clock::now() - started).count());
+    char what[256];
     va_list arguments;
     va_start(arguments, format);
-    std::vfprintf(steps, format, arguments);
+    std::vsnprintf(what, sizeof what, format, arguments);
     va_end(arguments);
-    std::fputc('\n', steps);
+    std::fprintf(steps, "%7.2f s  %s\n", std::chrono::duration<double>(Clock::now() - started).count(), what);
     std::fflush(steps);
 }
 
