@@ -100,9 +100,13 @@ kwin_copy() {
   echo "$1/kwin_wayland"
 }
 
-# installed <package>: the Debian package is installed.
+# installed <package>: the Debian package is installed for this machine's
+# architecture, or for all. With a second architecture added, dpkg lists a
+# package once for each architecture it knows it in.
 installed() {
-  [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true) == "install ok installed" ]]
+  local states
+  states=$(dpkg-query -W -f='${Architecture} ${Status}\n' "$1" 2>/dev/null) || return 1
+  grep -qE "^($(dpkg --print-architecture)|all) install ok installed$" <<<"$states"
 }
 
 # use_lsan_suppressions: read only by a sanitizer build; leaks of the
