@@ -6,8 +6,8 @@
 
 #include "dropla.h"
 #include "lean_toolkit.h"
-#include "median.h"
 #include "scenes.h"
+#include "stats.h"
 
 #include <benchmark/benchmark.h>
 

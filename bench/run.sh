@@ -8,7 +8,8 @@
 # Usage: bench/run.sh [build dir, default build/default]
 # The figures are medians of repeated runs; on a machine busy with other work
 # they still move, so compare figures taken on the same quiet machine.
-set -euo pipefail
+# shellcheck source=tools/lib.sh
+source "$(dirname "$(realpath "$0")")/../tools/lib.sh"
 
 build=${1:-build/default}
 bench_dir="$build/bench"
@@ -18,7 +19,8 @@ repeat=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
 # Each program adds its headline figures to this file; they close the run.
 DROPLA_BENCH_SUMMARY=$(mktemp)
 export DROPLA_BENCH_SUMMARY
-trap 'rm -f "$DROPLA_BENCH_SUMMARY"' EXIT
+log_dir=$(mktemp -d)
+trap 'stop_started; rm -rf "$DROPLA_BENCH_SUMMARY" "$log_dir"' EXIT
 
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), Qt $(qtpaths6 --qt-version 2>/dev/null || echo unknown), load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
@@ -35,14 +37,14 @@ echo "== Timer1's pace =="
 "$bench_dir/timer_precision" 10 3
 echo
 echo "== Start-up and memory =="
-"$here/startup.sh" "$build" 7
+"$here/startup.sh" "$build" 7 3
 echo
 echo "== Key to screen and CPU while playing, on a real X server =="
-if command -v xvfb-run >/dev/null; then
-  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$bench_dir/x11_bench" "$build/ui/dropla" "$bench_dir/floor_window" 500 10
+if command -v Xvfb >/dev/null; then
+  start_xvfb 1280x1024
+  env -u QT_QPA_PLATFORM "$bench_dir/x11_bench" "$build/ui/dropla" "$bench_dir/floor_window" 500 10
 else
-  echo "xvfb-run is missing: no figures on an X server (tools/setup.sh installs it)"
+  echo "Xvfb is missing: no figures on an X server (tools/setup.sh installs it)"
 fi
 echo
 echo "== Summary (load average $(cut -d' ' -f1-3 /proc/loadavg)) =="

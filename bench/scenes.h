@@ -9,6 +9,7 @@
 
 #include "dropla.h"
 #include "pieces.h"
+#include "place_piece.h"
 #include "toolkit.h"
 
 namespace bench {
@@ -16,22 +17,11 @@ namespace bench {
 constexpr int Bar = 2; // the bar of four: state 2 stands upright in pattern column 2
 constexpr int Tee = 5;
 
-// Makes a piece of the given type and state the falling one at PosX, PosY,
-// drawn in its colour, as if it had fallen there.
+// A falling piece placed as game::testing::placePiece does, drawn through the toolkit.
 inline void placePiece(game::Dropla& rules, game::Toolkit& tk, int type, int state, int posX, int posY) {
-    rules.CurType = static_cast<std::int16_t>(type);
-    rules.CurColor = game::Catalogue[type].colour;
-    rules.Rot = static_cast<std::int16_t>(state);
-    rules.PosX = posX;
-    rules.PosY = posY;
-    for (int i = 1; i <= 4; ++i)
-        for (int j = 1; j <= 4; ++j) rules.Piece.set(i, j, game::Empty);
-    for (const game::Place place : game::Catalogue[type].rotations[state - 1]) {
-        rules.Piece.set(place.i, place.j, game::Block);
-        const long long cell = game::coor(posX + place.i - 1, posY - place.j + 1);
-        if (cell >= 0 && cell < game::BoardCells)
-            tk.setFillColor(game::Grid::Board, static_cast<int>(cell), rules.CurColor);
-    }
+    game::testing::placePiece(rules, type, state, posX, posY, [&tk](int cell, game::Colour colour) {
+        tk.setFillColor(game::Grid::Board, cell, colour);
+    });
 }
 
 // Fills board rows 1..rows with settled grey blocks, all but one column.

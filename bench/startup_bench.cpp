@@ -3,37 +3,33 @@
 // SPDX-License-Identifier: MIT
 
 // Start-up to first paint and peak resident memory of the game's window
-// against a bare Qt window of the same size, one showing a label, and one
-// drawing a line in each of the game's font faces (the floor of a window with
-// the game's text), each run as a fresh process. The figures against the text
-// floor also go to the summary of `make bench`.
+// (first_paint) against the floors of floor_window: a bare Qt window of the
+// same size, one showing a label, and one drawing a line in each of the game's
+// font faces (the floor of a window with the game's text), each run as a fresh
+// process. The figures against the text floor also go to the summary of
+// `make bench`.
 // Usage: startup_bench [runs, default 7]; the platform is the caller's
 // (QT_QPA_PLATFORM=offscreen, or a display such as xvfb-run gives).
 
-#include "median.h"
+#include "process.h"
+#include "stats.h"
 #include "summary.h"
 
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-long long monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
+// The goals against the text floor.
+constexpr double StartupGoal = 1.10; // times the floor's start-up
+constexpr double PeakGoalMiB = 1.0;  // over the floor's peak resident memory
 
 struct Sample {
     double startupMs = 0;
@@ -41,30 +37,28 @@ struct Sample {
     double selfPeakMiB = 0; // VmHWM as the child read it at its first paint
 };
 
-std::string harnessPath() {
+// A program built beside this one.
+std::string sibling(const std::string& name) {
     std::vector<char> buffer(4096);
     const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (length <= 0) return "first_paint";
+    if (length <= 0) return name;
     std::string self(buffer.data(), static_cast<std::size_t>(length));
-    return self.substr(0, self.rfind('/') + 1) + "first_paint";
+    return self.substr(0, self.rfind('/') + 1) + name;
 }
 
-bool measure(const std::string& harness, const char* mode, Sample& sample) {
+// The game through first_paint, a floor through floor_window <mode>.
+std::vector<std::string> commandFor(const std::string& mode) {
+    if (mode == "dropla") return {sibling("first_paint")};
+    return {sibling("floor_window"), mode};
+}
+
+bool measure(const std::string& mode, Sample& sample) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::string modeArg = mode;
-    char* args[] = {const_cast<char*>(harness.c_str()), modeArg.data(), nullptr};
-
-    pid_t child = 0;
-    const long long started = monotonicNs();
-    const int spawned = posix_spawn(&child, harness.c_str(), &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const long long started = bench::monotonicNs();
+    const pid_t child = bench::spawn(commandFor(mode), true, pipeFds[1], pipeFds[0]);
     close(pipeFds[1]);
-    if (spawned != 0) {
+    if (child == 0) {
         close(pipeFds[0]);
         return false;
     }
@@ -90,7 +84,6 @@ bool measure(const std::string& harness, const char* mode, Sample& sample) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
-    const std::string harness = harnessPath();
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("Start-up to first paint and peak memory, %d runs each, platform %s\n", runs,
                 platform && *platform ? platform : "from the display");
@@ -98,12 +91,12 @@ int main(int argc, char** argv) {
     constexpr int Modes = 4;
     std::vector<double> startup[Modes], peak[Modes], selfPeak[Modes];
     const char* modes[Modes] = {"dropla", "bare", "label", "text"};
-    measure(harness, "bare", *std::make_unique<Sample>()); // warms the page cache; not counted
+    measure("bare", *std::make_unique<Sample>()); // warms the page cache; not counted
     for (int run = 0; run < runs; ++run) {
         for (int m = 0; m < Modes; ++m) { // alternate, so that load on the machine falls on both alike
             Sample sample;
-            if (!measure(harness, modes[m], sample)) {
-                std::fprintf(stderr, "first_paint %s failed\n", modes[m]);
+            if (!measure(modes[m], sample)) {
+                std::fprintf(stderr, "the first paint of %s failed\n", modes[m]);
                 return 1;
             }
             startup[m].push_back(sample.startupMs);
@@ -120,9 +113,9 @@ int main(int argc, char** argv) {
     }
     const double startupGame = bench::median(startup[0]), startupBare = bench::median(startup[1]);
     const double peakGame = bench::median(peak[0]), peakBare = bench::median(peak[1]);
-    std::printf("  median  dropla %6.1f ms, bare window %6.1f ms: ratio %.2f (target <= 1.25)\n", startupGame,
-                startupBare, startupGame / startupBare);
-    std::printf("  median  peak RSS dropla %.1f MiB, bare window %.1f MiB: +%.1f MiB (target <= +3.0); "
+    std::printf("  median  dropla %6.1f ms, bare window %6.1f ms: ratio %.2f\n", startupGame, startupBare,
+                startupGame / startupBare);
+    std::printf("  median  peak RSS dropla %.1f MiB, bare window %.1f MiB: +%.1f MiB; "
                 "VmHWM at first paint %.1f / %.1f MiB\n",
                 peakGame, peakBare, peakGame - peakBare, bench::median(selfPeak[0]),
                 bench::median(selfPeak[1]));
@@ -134,11 +127,12 @@ int main(int argc, char** argv) {
     const char* where = platform && *platform ? platform : "xcb";
     std::printf(
         "  text floor: a bare window with a line in each of the game's faces %.1f ms, %.1f MiB: dropla is "
-        "%.2f x its start-up (goal <= 1.15) and %+.1f MiB (goal <= +1.0)\n",
-        startupText, peakText, startupGame / startupText, peakGame - peakText);
-    bench::summarise("start-up vs text floor: %.2f x on %s, %.1f ms (floor: %.1f ms; goal: <= 1.15 x)",
-                     startupGame / startupText, where, startupGame, startupText);
-    bench::summarise("peak RSS vs text floor: %+.1f MiB on %s, %.1f MiB (floor: %.1f MiB; goal: <= +1.0 MiB)",
-                     peakGame - peakText, where, peakGame, peakText);
+        "%.2f x its start-up (goal <= %.2f) and %+.1f MiB (goal <= +%.1f)\n",
+        startupText, peakText, startupGame / startupText, StartupGoal, peakGame - peakText, PeakGoalMiB);
+    bench::summarise("start-up vs text floor: %.2f x on %s, %.1f ms (floor: %.1f ms; goal: <= %.2f x)",
+                     startupGame / startupText, where, startupGame, startupText, StartupGoal);
+    bench::summarise(
+        "peak RSS vs text floor: %+.1f MiB on %s, %.1f MiB (floor: %.1f MiB; goal: <= +%.1f MiB)",
+        peakGame - peakText, where, peakGame, peakText, PeakGoalMiB);
     return 0;
 }

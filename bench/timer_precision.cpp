@@ -6,19 +6,19 @@
 // second, mean, p50 and p99 interval, and achieved / intended tick rate. The
 // figure for Timer1 at 20 ms in play also goes to the summary of `make bench`.
 // Usage: timer_precision [seconds per run, default 10] [runs, default 3]
+//                        [seconds of play at 20 ms per run, default 30]
 
 #include "fonts.h"
 #include "form_dropla.h"
-#include "median.h"
+#include "placing_player.h"
+#include "stats.h"
 #include "summary.h"
-#include "well_player.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -33,17 +33,21 @@ using Clock = std::chrono::steady_clock;
 
 struct Run {
     int ticks = 0;
-    double seconds = 0;  // the measured span, first tick to last
+    int intervals = 0;   // between two ticks of the same stretch of play
+    int games = 1;       // the games the run was played in
+    double seconds = 0;  // the measured spans, first tick to last of each stretch
     double intended = 0; // sum of the intervals the timer was set to
     double meanMs = 0, p50Ms = 0, p99Ms = 0;
-    double ticksPerSecond() const { return seconds > 0 ? (ticks - 1) / seconds : 0; }
+    double ticksPerSecond() const { return seconds > 0 ? intervals / seconds : 0; }
     double ratio() const { return seconds > 0 ? intended / seconds : 0; }
 };
 
-// Records the timeouts of one timer, each with the interval it was set to.
+// Records the timeouts of one timer, each with the interval it was set to,
+// over one stretch of play or several.
 class Recorder {
 public:
     void tick(int intervalMs) {
+        ++ticks_;
         const auto now = Clock::now();
         if (last_) {
             const double ms = std::chrono::duration<double, std::milli>(now - *last_).count();
@@ -54,21 +58,24 @@ public:
         pendingMs_ = intervalMs; // the interval this tick arms
     }
 
+    // Ends a stretch: the time until the next tick is not counted.
+    void pause() { last_.reset(); }
+
     Run result() const {
         Run run;
-        run.ticks = static_cast<int>(intervals_.size()) + (last_ ? 1 : 0);
+        run.ticks = ticks_;
+        run.intervals = static_cast<int>(intervals_.size());
         if (intervals_.empty()) return run;
-        std::vector<double> sorted = intervals_;
-        std::sort(sorted.begin(), sorted.end());
-        for (double ms : sorted) run.seconds += ms / 1000;
+        for (double ms : intervals_) run.seconds += ms / 1000;
         run.intended = intended_ / 1000;
-        run.meanMs = run.seconds * 1000 / static_cast<double>(sorted.size());
-        run.p50Ms = sorted[sorted.size() / 2];
-        run.p99Ms = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+        run.meanMs = run.seconds * 1000 / static_cast<double>(intervals_.size());
+        run.p50Ms = bench::percentile(intervals_, 50);
+        run.p99Ms = bench::percentile(intervals_, 99);
         return run;
     }
 
 private:
+    int ticks_ = 0;
     std::optional<Clock::time_point> last_;
     std::vector<double> intervals_;
     double intended_ = 0;
@@ -77,8 +84,8 @@ private:
 
 // The shown window in play. A player of sorts places each new piece: either
 // moves it to another column in turn, so that the well fills evenly, or, as
-// the well player, where it clears rows. Should the game end anyway, its box
-// is closed and the run ends there.
+// the placing player of the robustness tests, where it keeps the well low.
+// Should the game end anyway, its box is closed and the run ends there.
 class LiveWindow {
 public:
     enum class Player { Columns, Well };
@@ -99,7 +106,7 @@ public:
     }
 
     bool ended() const { return ended_ || !form.isVisible(); }
-    // Whether the well player drops each piece once it is in place.
+    // Whether the placing player drops each piece once it is in place.
     void setDropping(bool dropping) { dropping_ = dropping; }
 
 private:
@@ -110,19 +117,24 @@ private:
         static constexpr std::array<int, 10> Shifts{-3, 3, -1, 1, 5, -2, 2, 0, 4, -4};
         const int shift = Shifts[static_cast<std::size_t>(pieces_++) % Shifts.size()];
         QTimer::singleShot(0, &form, [this, shift] {
-            bench::Placement placement{0, shift};
-            if (player_ == Player::Well) placement = wellPlayer_.choose(form.rules(), form);
-            for (int n = 0; n < placement.turns; ++n) press(Qt::Key_Up);
-            for (int n = 0; n < std::abs(placement.shift); ++n)
-                press(placement.shift < 0 ? Qt::Key_Left : Qt::Key_Right);
-            if (player_ == Player::Well && dropping_) press(Qt::Key_Down);
+            if (player_ == Player::Columns) {
+                for (int n = 0; n < std::abs(shift); ++n) press(shift < 0 ? Qt::Key_Left : Qt::Key_Right);
+                return;
+            }
+            const robustness::Placement place = robustness::choosePlacement(form.rules());
+            // Three turns and six steps at the most, also where a step is blocked.
+            for (int n = 0; n < 9; ++n) {
+                const std::int16_t key = robustness::keyToward(form.rules(), place);
+                if (key == game::KeyDown) break;
+                press(key == game::KeyUp ? Qt::Key_Up : key == game::KeyLeft ? Qt::Key_Left : Qt::Key_Right);
+            }
+            if (dropping_) press(Qt::Key_Down);
         });
     }
 
     void press(Qt::Key key) { QTest::keyClick(form.windowHandle(), key); }
 
     Player player_;
-    bench::WellPlayer wellPlayer_;
     bool dropping_ = true;
     QTimer guard_;
     int pieces_ = 0;
@@ -145,7 +157,8 @@ void play(LiveWindow& window, double seconds) {
 }
 
 // A timer set up like Timer1, ticking in the same event loop as the window
-// playing at Hard.
+// playing at Hard. Unlike the floors of floor_window it lives in the game's
+// process: what it measures is the pace that loop allows any timer.
 Run referenceTimer(int intervalMs, double seconds) {
     LiveWindow window;
     window.form.speedButton(3)->click();
@@ -173,36 +186,59 @@ Run timer1AtHard(double seconds) {
     return recorder.result();
 }
 
-// Timer1 at the fastest pace as a player meets it. After a click on Hard the
-// well player places and drops each piece, so that the pace falls by 1 ms a
-// piece at a brisk rate, until NewPiece arms Timer1 with 20 ms. From there the
-// pieces fall at that pace, steered but not dropped, for the given runs, one
-// after another in the same game.
-std::vector<Run> timer1At20InPlay(double seconds, int runs) {
-    LiveWindow window(LiveWindow::Player::Well);
-    window.form.speedButton(3)->click();
+// A game played to the fastest pace, as a player meets it. After a click on
+// Hard the placing player places and drops each piece, so that the pace falls
+// by 1 ms a piece at a brisk rate, until NewPiece arms Timer1 with 20 ms.
+// From there the pieces fall at that pace, steered but not dropped. None when
+// the pace did not get there.
+std::unique_ptr<LiveWindow> gameAt20() {
+    auto window = std::make_unique<LiveWindow>(LiveWindow::Player::Well);
+    window->form.speedButton(3)->click();
     QElapsedTimer ramp;
     ramp.start();
-    while (window.form.timer1().interval() != 20 && !window.ended() && ramp.elapsed() < 120'000)
+    while (window->form.timer1().interval() != 20 && !window->ended() && ramp.elapsed() < 120'000)
         QTest::qWait(5);
-    std::vector<Run> results;
-    if (window.form.timer1().interval() != 20) {
+    if (window->form.timer1().interval() != 20) {
         std::printf("    (the pace did not reach 20 ms: %d ms after %.1f s)\n",
-                    window.form.timer1().interval(), static_cast<double>(ramp.elapsed()) / 1000);
-        return results;
+                    window->form.timer1().interval(), static_cast<double>(ramp.elapsed()) / 1000);
+        return nullptr;
     }
     std::printf("  the pace reached 20 ms after %.1f s of play at Hard\n",
                 static_cast<double>(ramp.elapsed()) / 1000);
-    window.setDropping(false);
-    const QTimer& timer1 = window.form.timer1();
-    for (int n = 0; n < runs && !window.ended(); ++n) {
+    window->setDropping(false);
+    return window;
+}
+
+// Timer1 at 20 ms in play for the given seconds per run: a game that ends
+// leaves the rest of the run to a new one, brought to 20 ms in its turn, so
+// that one short game cannot decide a run.
+std::vector<Run> timer1At20InPlay(double seconds, int runs) {
+    std::vector<Run> results;
+    std::unique_ptr<LiveWindow> window;
+    for (int n = 0; n < runs; ++n) {
         Recorder recorder;
-        const QMetaObject::Connection counting = QObject::connect(&timer1, &QTimer::timeout, &window.form,
-                                                                  [&] { recorder.tick(timer1.interval()); });
-        play(window, seconds);
-        QObject::disconnect(counting);
-        if (window.ended()) std::printf("    (the game ended before the run did)\n");
-        results.push_back(recorder.result());
+        int games = window && !window->ended() ? 1 : 0; // the last run's game goes on
+        QElapsedTimer played;
+        double playedSeconds = 0;
+        // The stop timer counts whole milliseconds: the last one is not a stretch of its own.
+        while (seconds - playedSeconds > 0.01) {
+            if (!window || window->ended()) {
+                window = gameAt20();
+                if (!window) return results;
+                ++games;
+            }
+            const QTimer& timer1 = window->form.timer1();
+            const QMetaObject::Connection counting = QObject::connect(
+                &timer1, &QTimer::timeout, &window->form, [&] { recorder.tick(timer1.interval()); });
+            played.start();
+            play(*window, seconds - playedSeconds);
+            playedSeconds += static_cast<double>(played.elapsed()) / 1000;
+            QObject::disconnect(counting);
+            recorder.pause();
+        }
+        Run run = recorder.result();
+        run.games = games;
+        results.push_back(run);
     }
     return results;
 }
@@ -214,8 +250,9 @@ void report(const char* title, int intervalMs, const std::vector<Run>& results,
         const Run& r = results[n];
         std::printf(
             "  run %zu: %5d ticks in %6.2f s  %6.2f ticks/s  mean %7.3f ms  p50 %7.3f ms  p99 %7.3f ms  "
-            "achieved/intended %.4f\n",
+            "achieved/intended %.4f",
             n + 1, r.ticks, r.seconds, r.ticksPerSecond(), r.meanMs, r.p50Ms, r.p99Ms, r.ratio());
+        std::printf(r.games > 1 ? "  over %d games\n" : "\n", r.games);
     }
     auto med = [&](double (*field)(const Run&)) {
         std::vector<double> values;
@@ -258,10 +295,16 @@ int main(int argc, char** argv) {
     ui::installFonts();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
+    const double secondsInPlay = argc > 3 ? std::atof(argv[3]) : 30;
 
     std::printf("Timer1 pace on the offscreen platform, %g s per run, %d runs\n\n", seconds, runs);
-    report("Timer1 at 20 ms in play (a click on Hard, then 80 settled pieces), runs in one game:", 20,
-           timer1At20InPlay(seconds, runs), "Timer1 at 20 ms in play");
+    char inPlay[160];
+    std::snprintf(
+        inPlay, sizeof inPlay,
+        "Timer1 at 20 ms in play (a click on Hard, then 80 settled pieces), %g s per run, a new game "
+        "wherever one ended:",
+        secondsInPlay);
+    report(inPlay, 20, timer1At20InPlay(secondsInPlay, runs), "Timer1 at 20 ms in play");
     report("A PreciseTimer at 20 ms, like Timer1, beside the live window playing at Hard:", 20,
            repeat(runs, [&] { return referenceTimer(20, seconds); }));
     report("Timer1 after a click on Hard (100 ms, one less per settled piece), held against its interval:",

@@ -8,8 +8,8 @@
 #include "dropla.h"
 #include "fonts.h"
 #include "form_dropla.h"
-#include "median.h"
 #include "scenes.h"
+#include "stats.h"
 
 #include <QApplication>
 #include <QPaintEvent>

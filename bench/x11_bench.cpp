@@ -14,7 +14,8 @@
 // Needs a display (xvfb-run gives one); the two programs are started on it.
 
 #include "layout.h"
-#include "median.h"
+#include "process.h"
+#include "stats.h"
 #include "summary.h"
 #include "x_windows.h"
 
@@ -26,22 +27,17 @@
 #include <dirent.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -55,18 +51,8 @@ double msSince(Clock::time_point start, Clock::time_point end) {
 // A program of the benchmark, started on the display and stopped with it.
 class Child {
 public:
-    explicit Child(const std::vector<std::string>& command) {
-        // The programs run on the display, whatever platform the caller chose.
-        std::vector<char*> environment;
-        for (char** variable = environ; *variable; ++variable)
-            if (std::strncmp(*variable, "QT_QPA_PLATFORM=", 16) != 0) environment.push_back(*variable);
-        environment.push_back(nullptr);
-        std::vector<std::string> words = command;
-        std::vector<char*> args;
-        for (std::string& word : words) args.push_back(word.data());
-        args.push_back(nullptr);
-        if (posix_spawn(&pid_, args[0], nullptr, nullptr, args.data(), environment.data()) != 0) pid_ = 0;
-    }
+    // The programs run on the display, whatever platform the caller chose.
+    explicit Child(const std::vector<std::string>& command) : pid_(bench::spawn(command, false)) {}
     ~Child() {
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
@@ -184,23 +170,16 @@ struct Latencies {
     int lost = 0; // presses that brought no damage in time
 
     void print(const char* name) const {
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        if (sorted.empty()) {
+        if (ms.empty()) {
             std::printf("  %-40s no samples\n", name);
             return;
         }
-        std::printf("  %-40s %4zu presses  p50 %6.3f ms  p99 %6.3f ms  max %6.3f ms%s\n", name, sorted.size(),
-                    p50(), p99(), sorted.back(), lost ? "  (some presses brought no damage)" : "");
+        std::printf("  %-40s %4zu presses  p50 %6.3f ms  p99 %6.3f ms  max %6.3f ms%s\n", name, ms.size(),
+                    p50(), p99(), max(), lost ? "  (some presses brought no damage)" : "");
     }
-    double p50() const { return percentile(50); }
-    double p99() const { return percentile(99); }
-    double percentile(int which) const {
-        if (ms.empty()) return 0;
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[std::min(sorted.size() - 1, sorted.size() * static_cast<std::size_t>(which) / 100)];
-    }
+    double p50() const { return bench::percentile(ms, 50); }
+    double p99() const { return bench::percentile(ms, 99); }
+    double max() const { return bench::percentile(ms, 100); }
 };
 
 // One key press timed from its request to the first damage it brings.
@@ -275,9 +254,7 @@ bool keyToScreen(Display* display, int damageEvent, const std::string& game, con
         "key to screen p99: %.3f ms (floor: %.3f ms, %.2f x; p50 %.3f / %.3f ms, max %.3f / %.3f ms; "
         "goal: <= 1.5 x floor and < 2 ms)",
         gameLatencies.p99(), floorLatencies.p99(), ratio, gameLatencies.p50(), floorLatencies.p50(),
-        gameLatencies.ms.empty() ? 0 : *std::max_element(gameLatencies.ms.begin(), gameLatencies.ms.end()),
-        floorLatencies.ms.empty() ? 0
-                                  : *std::max_element(floorLatencies.ms.begin(), floorLatencies.ms.end()));
+        gameLatencies.max(), floorLatencies.max());
     return true;
 }
 

@@ -11,70 +11,57 @@
 # it installs KWin, Xvfb and Python there if they are missing. Every wait is
 # bounded, and everything started here is stopped on any exit.
 #
-# Usage: cat <build>/package_facts.sh desktop_icon_check.sh | bash -s
+# Usage: cat <build>/package_facts.sh tools/lib.sh packaging/desktop_icon_check.sh | bash -s
 # (the build's facts set app_id and window_background)
-set -euo pipefail
+if ! declare -F fail >/dev/null; then
+  # shellcheck source=tools/lib.sh
+  source "$(dirname "$(realpath "$0")")/../tools/lib.sh"
+fi
+me=desktop-icon-check
 
 : "${app_id:?set by package_facts.sh}" "${window_background:?set by package_facts.sh}"
 entry=/usr/share/applications/$app_id.desktop
 
 need=()
 for package in kwin-wayland kwin-style-breeze xvfb xauth dbus python3; do
-  [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true) == "install ok installed" ]] || need+=("$package")
+  installed "$package" || need+=("$package")
 done
 if [[ ${#need[@]} -gt 0 ]]; then
   echo "   installing ${need[*]}"
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
 
-[[ -f $entry ]] || { echo "desktop-icon-check: no menu entry $entry" >&2; exit 1; }
+[[ -f $entry ]] || fail "no menu entry $entry"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 echo "   $entry names the icon '$icon'"
 
 scratch=$(mktemp -d)
 chmod 700 "$scratch"
-pids=()
+log_dir=$scratch
+kwin=$(kwin_copy "$scratch")
 # dbus-run-session leaves KWin behind when it is stopped, and a KWin whose
 # display has gone keeps a core busy: it is stopped by its own path.
+kwin_gone() { ! pgrep -f "$kwin" >/dev/null; }
 stop_all() {
-  local pid
-  pkill -f "$scratch/kwin_wayland" 2>/dev/null || true
-  for _ in $(seq 50); do pgrep -f "$scratch/kwin_wayland" >/dev/null || break; sleep 0.1; done
-  pkill -KILL -f "$scratch/kwin_wayland" 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  pkill -f "$kwin" 2>/dev/null || true
+  wait_until 50 kwin_gone || pkill -KILL -f "$kwin" 2>/dev/null || true
+  stop_started
   rm -rf "$scratch"
 }
 trap stop_all EXIT
 
-fail() {
-  echo "desktop-icon-check: $*" >&2
-  for log in "$scratch"/*.log; do
-    [[ -s $log ]] && { echo "--- $(basename "$log")" >&2; tail -n 15 "$log" >&2; }
-  done
-  exit 1
-}
-
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 -u "$display_fd" number || fail "Xvfb did not start"
-exec {display_fd}<&-
-export DISPLAY=":$number" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+start_xvfb 1024x768
+export XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 
-# kwin_wayland carries a file capability that a container refuses; a copy has none.
-cp "$(command -v kwin_wayland)" "$scratch/kwin_wayland"
 socket=dropla-icon
-dbus-run-session -- "$scratch/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" --width 1000 --height 740 \
-  >"$scratch/kwin.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [[ -S $XDG_RUNTIME_DIR/$socket ]] && break; sleep 0.1; done
-[[ -S $XDG_RUNTIME_DIR/$socket ]] || fail "KWin did not open its socket"
+start_bg "$scratch/kwin.log" dbus-run-session -- "$kwin" --x11-display "$DISPLAY" --socket "$socket" \
+  --width 1000 --height 740
+wait_until 200 test -S "$XDG_RUNTIME_DIR/$socket" || fail "KWin did not open its socket"
 
 # Debian installs games in /usr/games, which root's PATH lacks.
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland env -u DISPLAY PATH="$PATH:/usr/games" dropla >"$scratch/dropla.log" 2>&1 &
-pids+=($!)
+start_bg "$scratch/dropla.log" env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
+  PATH="$PATH:/usr/games" dropla
 
 # Reads the X screen, finds the game window by its background and counts the
 # icon's magenta in the left part of the title bar above it. Prints the count,
@@ -113,16 +100,16 @@ if top is not None:
 x11.XDestroyImage(image)
 EOF
 
+# icon_shows: the probe sees the icon; `seen` keeps its last count.
 seen=""
-deadline=$((SECONDS + 30))
-while ((SECONDS < deadline)); do
+icon_shows() {
+  local count
   count=$(WINDOW_BACKGROUND=$window_background python3 "$scratch/title_icon.py" 2>>"$scratch/probe.log" || true)
-  if [[ -n $count ]]; then
-    seen=$count
-    [[ $count -ge 10 ]] && break
-  fi
-  sleep 0.2
-done
+  [[ -n $count ]] || return 1
+  seen=$count
+  ((count >= 10))
+}
+wait_until 300 icon_shows || true
 [[ -n $seen ]] || fail "the game window did not show on KWin"
 [[ $seen -ge 10 ]] || fail "KWin shows the window without the game's icon ($seen magenta pixels in its title bar)"
 echo "   KWin shows the game's icon in the window's title bar ($seen pixels of its magenta)"

@@ -7,7 +7,8 @@
 # that none of its files is left behind. Needs root and the network to the
 # package mirror.
 # packaging/package_check.sh <build>/package_facts.sh <work folder> [bookworm|trixie]
-set -euo pipefail
+# shellcheck source=tools/lib.sh
+source "$(dirname "$(realpath "$0")")/../tools/lib.sh"
 
 me=package-check
 # The build's package_file, app_id and window_background.
@@ -20,7 +21,7 @@ work=$(realpath -m "$2")
 release=${3:-bookworm}
 root="$work/$release-root"
 # shellcheck source=tools/fresh_root.sh
-. "$(dirname "$(realpath "$0")")/../tools/fresh_root.sh"
+source "$tree/tools/fresh_root.sh"
 case_release "$release"
 check_host
 
@@ -61,7 +62,8 @@ echo "   dropla is $(in_root runuser -l player -c 'command -v dropla')"
 offline_in_root runuser -l player -c "xvfb-run -a -s '-screen 0 1024x768x24' sh /tmp/see_window.sh"
 
 echo "== the game's icon on KWin, found through the window's app id"
-cat "$facts" "$(dirname "$(realpath "$0")")/desktop_icon_check.sh" | in_root bash -s
+# The root has no copy of the tree: the facts and the shared functions go in ahead of the check.
+cat "$facts" "$tree/tools/lib.sh" "$tree/packaging/desktop_icon_check.sh" | in_root bash -s
 
 echo "== apt-get purge dropla"
 apt_quiet purge dropla

@@ -5,15 +5,11 @@
 # A fresh Debian root of either release for the checks that need a new
 # machine: made by debootstrap from this machine's own mirror, with /proc,
 # /sys and /dev mounted, and unmounted and deleted again on every exit path.
-# Sourced by tools/test_fresh.sh and packaging/package_check.sh, which set
-# `me` (their name in messages) and `root` (where the root goes) first.
+# Sourced by tools/test_fresh.sh and packaging/package_check.sh after
+# tools/lib.sh; they set `me` (their name in messages) and `root` (where the
+# root goes) first.
 
 sources=/etc/apt/sources.list.d/debian.sources
-
-fail() {
-  echo "$me: $*" >&2
-  exit 1
-}
 
 # The root has the host's /dev bound into it: it is only ever deleted with
 # nothing mounted below it.

@@ -4,7 +4,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs to build, run and be tested, on
 # Debian 12 and 13, when any is missing. Runs `apt-get update` only in that case.
-set -euo pipefail
+# shellcheck source=tools/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
 
 packages=(
   cmake make g++ clang
@@ -15,10 +16,6 @@ packages=(
   desktop-file-utils appstream librsvg2-bin dpkg-dev file reuse
   pkg-config libxkbcommon-dev x11-xkb-utils
 )
-
-installed() { # installed <package>
-  [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true) == "install ok installed" ]]
-}
 
 # Liberation Sans 2, the game's Arial, is fonts-liberation from Debian 13 on
 # and fonts-liberation2 before (where fonts-liberation is the old 1.x).

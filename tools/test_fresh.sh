@@ -9,7 +9,8 @@
 # A machine with more packages hides a missing install step; this does not.
 # Prints the time of each step. Needs root and the network to the mirror.
 # tools/test_fresh.sh <bookworm|trixie> <work folder> [make targets...]
-set -euo pipefail
+# shellcheck source=tools/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
 
 me=test-fresh
 [[ $# -ge 2 ]] || { echo "usage: $0 <bookworm|trixie> <work folder> [make targets, default: build test]" >&2; exit 2; }

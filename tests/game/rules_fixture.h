@@ -7,6 +7,7 @@
 #include "dropla.h"
 #include "fake_toolkit.h"
 #include "pieces.h"
+#include "place_piece.h"
 
 #include <gtest/gtest.h>
 
@@ -215,19 +216,10 @@ protected:
 
     // Makes a falling piece of the given type and state stand at PosX, PosY,
     // drawn in its colour, as if it had fallen there.
+    // The cells are set directly: the record of the toolkit's calls stays as it was.
     void placePiece(int type, int state, int posX, int posY) {
-        game.CurType = static_cast<std::int16_t>(type);
-        game.CurColor = Catalogue[type].colour;
-        game.Rot = static_cast<std::int16_t>(state);
-        game.PosX = posX;
-        game.PosY = posY;
-        for (int i = 1; i <= 4; ++i)
-            for (int j = 1; j <= 4; ++j) game.Piece.set(i, j, Empty);
-        for (const Place place : Catalogue[type].rotations[state - 1]) {
-            game.Piece.set(place.i, place.j, Block);
-            const long long cell = coor(posX + place.i - 1, posY - place.j + 1);
-            if (cell >= 0 && cell < game::BoardCells) tk.board.fill.at(cell) = game.CurColor;
-        }
+        ::game::testing::placePiece(game, type, state, posX, posY,
+                                    [this](int cell, Colour colour) { tk.board.fill.at(cell) = colour; });
     }
 };
 

@@ -6,7 +6,8 @@
 
 # Runs one whole real-window game under valgrind memcheck and passes only when
 # nothing is definitely lost. Usage: leakcheck.sh PATH/TO/dropla_leak_game
-set -euo pipefail
+# shellcheck source=tools/lib.sh
+source "$(dirname "$(realpath "$0")")/../../tools/lib.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 program="$1"
 log="$(mktemp)"

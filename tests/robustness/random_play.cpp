@@ -7,6 +7,7 @@
 #include "dropla.h"
 #include "game_watch.h"
 #include "pieces.h"
+#include "placing_player.h"
 #include "recording_toolkit.h"
 
 #include <cstdlib>
@@ -18,78 +19,6 @@ namespace robustness {
 using namespace game;
 
 namespace {
-
-struct Target {
-    int rot = 1;
-    int posX = 4;
-};
-
-// Where a piece would come to rest, dropped from the top in this state and column.
-std::optional<int> restingRow(const State& s, const Pattern& pattern, int posX) {
-    auto blocked = [&](int posY) {
-        for (const Place p : pattern) {
-            const int c = posX + p.i - 1;
-            const int r = posY - p.j + 1;
-            if (c < 1 || c > 10 || r < 1 || r > 25 || s.Board(c, r) == Block) return true;
-        }
-        return false;
-    };
-    int posY = s.PosY;
-    if (blocked(posY)) return std::nullopt;
-    while (!blocked(posY - 1)) --posY;
-    return posY;
-}
-
-// A placement for the falling piece by the usual weights of height, removed
-// rows, holes and bumps, so that rows fill and games run long enough to reach
-// the speed floor.
-Target chooseTarget(const State& s, std::mt19937_64& random) {
-    Target best;
-    double bestCost = 1e9;
-    const int states = std::max<int>(1, Catalogue[s.CurType].turnStates);
-    for (int rot = 1; rot <= states; ++rot) {
-        const Pattern& pattern = Catalogue[s.CurType].rotations[rot - 1];
-        for (int posX = -2; posX <= 10; ++posX) {
-            const auto posY = restingRow(s, pattern, posX);
-            if (!posY) continue;
-            BoardMatrix board = s.Board;
-            for (const Place p : pattern) board.set(posX + p.i - 1, *posY - p.j + 1, Block);
-            int rows = 0;
-            for (int r = 25; r >= 1; --r) {
-                bool full = true;
-                for (int c = 1; c <= 10; ++c) full = full && board(c, r) == Block;
-                if (!full) continue;
-                ++rows;
-                for (int c = 1; c <= 10; ++c) {
-                    for (int k = r; k <= 24; ++k) board.set(c, k, *board(c, k + 1));
-                    board.set(c, 25, Empty);
-                }
-            }
-            int height[11] = {};
-            int holes = 0;
-            for (int c = 1; c <= 10; ++c) {
-                for (int r = 25; r >= 1; --r) {
-                    if (board(c, r) != Block) continue;
-                    if (height[c] == 0) height[c] = r;
-                }
-                for (int r = height[c] - 1; r >= 1; --r) holes += board(c, r) == Empty;
-            }
-            int total = 0;
-            int bumps = 0;
-            for (int c = 1; c <= 10; ++c) {
-                total += height[c];
-                if (c > 1) bumps += std::abs(height[c] - height[c - 1]);
-            }
-            const double cost = 0.51 * total - 0.76 * rows + 0.36 * holes + 0.18 * bumps +
-                                std::uniform_real_distribution<double>(0, 0.05)(random);
-            if (cost < bestCost) {
-                bestCost = cost;
-                best = {rot, posX};
-            }
-        }
-    }
-    return best;
-}
 
 class Player {
 public:
@@ -224,12 +153,9 @@ private:
     int steer() {
         if (targetPiece_ != watch_.landings()) {
             targetPiece_ = watch_.landings();
-            target_ = chooseTarget(*game_, random_);
+            target_ = choosePlacement(*game_, {}, &random_);
         }
-        if (game_->Rot != target_.rot && game_->CurType > 1) return KeyUp;
-        if (game_->PosX < target_.posX) return KeyRight;
-        if (game_->PosX > target_.posX) return KeyLeft;
-        return KeyDown;
+        return keyToward(*game_, target_);
     }
 
     std::uint64_t seed_;
@@ -245,7 +171,7 @@ private:
     bool countedParting_ = false;
     bool countedFloor_ = false;
     long long targetPiece_ = -1; // the landings count when the target was chosen
-    Target target_;
+    Placement target_;
 };
 
 } // namespace

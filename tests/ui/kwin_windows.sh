@@ -11,7 +11,8 @@
 # below and writes what it prints to its log, with a mark for this call.
 #
 # Usage: kwin_windows.sh <KWin's log>
-set -euo pipefail
+# shellcheck source=tools/lib.sh
+source "$(dirname "$(realpath "$0")")/../../tools/lib.sh"
 log=$1
 mark="dropla-$$-$RANDOM"
 script=$(mktemp --suffix=.js)
@@ -29,12 +30,10 @@ JS
 call() { dbus-send --session --print-reply --dest=org.kde.KWin /Scripting "org.kde.kwin.Scripting.$1" "${@:2}"; }
 call loadScript "string:$script" "string:$mark" >/dev/null
 call start >/dev/null
-for _ in $(seq 50); do
-  grep -q "$mark end" "$log" && break
-  sleep 0.1
-done
+answered=0
+wait_until 50 grep -q "$mark end" "$log" || answered=1
 call unloadScript "string:$mark" >/dev/null || true
-grep -q "$mark end" "$log" || { echo "kwin_windows: KWin did not answer" >&2; exit 1; }
+[[ $answered -eq 0 ]] || fail "KWin did not answer"
 
 failed=0
 window=() box=()
@@ -48,8 +47,7 @@ while read -r _ _ kind maximizable minimizable x y width height caption; do
   [[ $kind == box ]] && box=("$x" "$y" "$width" "$height")
 done < <(grep "js: $mark " "$log" | grep -v "$mark end")
 if [[ ${#window[@]} -eq 0 || ${#box[@]} -eq 0 ]]; then
-  echo "kwin_windows: KWin shows no game window and box" >&2
-  exit 1
+  fail "KWin shows no game window and box"
 fi
 # The middle of the box lies within the game window.
 mid_x=$((box[0] + box[2] / 2)) mid_y=$((box[1] + box[3] / 2))

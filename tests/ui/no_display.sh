@@ -9,7 +9,8 @@
 # Qt's abort).
 #
 # Usage: no_display.sh <path to dropla>
-set -uo pipefail
+# shellcheck source=tools/lib.sh
+source "$(dirname "$(realpath "$0")")/../../tools/lib.sh"
 
 if [[ $# -ne 1 ]]; then
   echo "usage: $0 <dropla>" >&2

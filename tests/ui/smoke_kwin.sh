@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
-#
 # SPDX-License-Identifier: MIT
 #
 # Smoke test on KDE Plasma's compositor: KWin nested in Xvfb, the game native
@@ -13,18 +12,16 @@
 # game played to its end exits with status 0.
 #
 # Usage: smoke_kwin.sh <path to dropla> <path to desktop_driver>
-# shellcheck source=tests/ui/wayland_harness.sh
-source "$(dirname "$(realpath "$0")")/wayland_harness.sh"
+# shellcheck source=tests/ui/smoke_harness.sh
+source "$(dirname "$(realpath "$0")")/smoke_harness.sh"
 harness_begin "$@"
 start_xvfb 1280x1024
 start_session_bus
 socket="dropla-smoke"
-# kwin_wayland carries a file capability that a container refuses to grant;
-# a copy of it carries none.
-mkdir "$scratch/bin" "$scratch/config"
-cp "$(command -v kwin_wayland)" "$scratch/bin/"
+mkdir "$scratch/config"
+kwin=$(kwin_copy "$scratch/bin")
 start_compositor kwin "$socket" env XDG_CONFIG_HOME="$scratch/config" QT_LOGGING_RULES="kwin_scripting.debug=true" \
-  "$scratch/bin/kwin_wayland" --x11-display "$DISPLAY" --socket "$socket" --width 1024 --height 768
+  "$kwin" --x11-display "$DISPLAY" --socket "$socket" --width 1024 --height 768
 # kwin_windows.sh asks KWin for its windows while the Pause box is open.
 play_game "$socket" wayland kwin "KDE Wayland Compositor" 75 "$here/kwin_windows.sh $scratch/kwin.log"
 echo "PASS: played on KWin to the end; neither window offered maximise; the game ended with status 0"

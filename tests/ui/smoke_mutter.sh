@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
-#
 # SPDX-License-Identifier: MIT
 #
 # Smoke test on GNOME's compositor: mutter nested in Xvfb, the game native on
@@ -13,8 +12,8 @@
 # must sit over the window.
 #
 # Usage: smoke_mutter.sh <path to dropla> <path to desktop_driver>
-# shellcheck source=tests/ui/wayland_harness.sh
-source "$(dirname "$(realpath "$0")")/wayland_harness.sh"
+# shellcheck source=tests/ui/smoke_harness.sh
+source "$(dirname "$(realpath "$0")")/smoke_harness.sh"
 harness_begin "$@"
 start_xvfb 1280x1024
 start_session_bus

@@ -12,56 +12,37 @@
 # the key they are. Every wait is bounded.
 #
 # Usage: smoke_real_x.sh <path to dropla> <path to desktop_driver>
-set -euo pipefail
-
-if [[ $# -ne 2 ]]; then
-  echo "usage: $0 <dropla> <desktop_driver>" >&2
-  exit 2
-fi
-
-if [[ -z "${DROPLA_SMOKE_UNDER_X:-}" ]]; then
-  dropla=$(realpath "$1")
-  driver=$(realpath "$2")
-  export DROPLA_SMOKE_UNDER_X=1
-  # The outer bound only catches a stuck Xvfb; the steps below have their own.
-  exec timeout --kill-after=5 150 \
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" "$0" "$dropla" "$driver"
-fi
-
-dropla=$1
-driver=$2
+# shellcheck source=tests/ui/smoke_harness.sh
+source "$(dirname "$(realpath "$0")")/smoke_harness.sh"
+harness_begin "$@"
+start_xvfb 1024x768
 title="Orvan's D*opla"
 box_title="Orvan's Dropla"
-# Read only by a sanitizer build: leaks of the system's libraries are not the game's.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/lsan_system.supp"
+# This one must meet the X server, whatever the player's session is.
+unset WAYLAND_DISPLAY
 
 # run_game <what> <driver arguments...>: starts the game, lets the driver end
 # it, and expects the program gone with status 0 within 10 s of that.
 run_game() {
-  local what=$1
+  local what=$1 fault="" status=0
   shift
-  QT_QPA_PLATFORM=xcb "$dropla" &
+  QT_QPA_PLATFORM=xcb "$dropla" >"$scratch/dropla.log" 2>&1 &
   local pid=$!
-  if ! "$driver" "$@"; then
-    echo "FAIL ($what): the driver could not do its part" >&2
+  if ! drive "$@"; then
+    fault="the driver could not do its part"
+  elif ! wait_until 100 process_gone "$pid"; then
+    fault="the game still runs 10 s later"
+  fi
+  if [[ -n $fault ]]; then
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    return 1
+  else
+    wait "$pid" || status=$?
+    [[ $status -eq 0 ]] || fault="the game ended with status $status"
   fi
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL ($what): the game still runs 10 s later" >&2
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    return 1
-  fi
-  local status=0
-  wait "$pid" || status=$?
-  if [[ $status -ne 0 ]]; then
-    echo "FAIL ($what): the game ended with status $status" >&2
+  if [[ -n $fault ]]; then
+    echo "FAIL ($what): $fault" >&2
+    show_logs
     return 1
   fi
   echo "PASS ($what): the game ended with status 0"

@@ -8,7 +8,9 @@
 
 #include <X11/extensions/XTest.h>
 
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace desktop_driver {
@@ -54,6 +56,22 @@ void sendKey(Display* display, Window window, KeySym key) {
         XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
     }
     XSync(display, False);
+}
+
+void step(const char* format, ...) {
+    static std::FILE* const steps = [] {
+        const char* path = std::getenv("DROPLA_DRIVER_STEPS");
+        return path && *path ? std::fopen(path, "a") : nullptr;
+    }();
+    static const auto started = Clock::now();
+    if (!steps) return;
+    char what[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(what, sizeof what, format, arguments);
+    va_end(arguments);
+    std::fprintf(steps, "%7.2f s  %s\n", std::chrono::duration<double>(Clock::now() - started).count(), what);
+    std::fflush(steps);
 }
 
 bool hasXTest(Display* display) {

@@ -27,6 +27,11 @@ void sendKey(Display* display, Window window, KeySym key);
 
 bool hasXTest(Display* display);
 
+// One step of the driver (a key, a click, what it waits to see), with the
+// seconds since its first step, added to the file that DROPLA_DRIVER_STEPS
+// names when that is set: a failing test shows their last ones.
+[[gnu::format(printf, 1, 2)]] void step(const char* format, ...);
+
 // The modes, one file each.
 int closeWindow(Display* display, const std::string& title, Clock::time_point deadline);
 int playToTheEnd(Display* display, const std::string& title, const std::string& boxTitle,

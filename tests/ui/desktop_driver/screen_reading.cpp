@@ -33,8 +33,12 @@ Picture CompositorScreen::grab() const {
 bool CompositorScreen::waitFor(const char* what, const std::function<bool(const Picture&)>& done,
                                int milliseconds) const {
     const auto until = std::min(deadline_, Clock::now() + std::chrono::milliseconds(milliseconds));
+    step("waiting for %s, %d ms at most", what, milliseconds);
     while (Clock::now() < until) {
-        if (done(grab())) return true;
+        if (done(grab())) {
+            step("saw %s", what);
+            return true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
     std::fprintf(stderr, "desktop_driver: not seen in time: %s\n", what);

@@ -139,10 +139,16 @@ bool WaylandPlayer::movesAndTurns() {
     if (piece.width() == piece.height()) {
         bottom = Well.bottom / 2;
         input_.press(XK_Down);
-        if (!screen_.waitFor("the next piece", [&](const Picture& now) {
-                const Box next = upper(now);
-                return !next.empty() && next.width() != next.height();
-            }))
+        // The next piece may be a square too: falling through the lower edge
+        // of the upper half, it shows there as an oblong. Only a piece seen
+        // near the top is seen whole.
+        if (!screen_.waitFor(
+                "the next piece, not a square, near the top",
+                [&](const Picture& now) {
+                    const Box next = upper(now);
+                    return !next.empty() && next.top < Well.top + 4 * CellPitch && next.width() != next.height();
+                },
+                20000))
             return false;
         if (!screen_.waitFor("the next piece inside the well",
                              [&](const Picture& now) { return upper(now).top >= Well.top + 2 * CellPitch; }))

@@ -4,9 +4,12 @@
 
 #include "xtest_input.h"
 
+#include "driver_core.h"
+
 #include <X11/extensions/XTest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace desktop_driver {
@@ -14,6 +17,12 @@ namespace desktop_driver {
 void XTestInput::press(KeySym key) const { pressChord({key}); }
 
 void XTestInput::pressChord(std::initializer_list<KeySym> chord) const {
+    std::string keys;
+    for (const KeySym key : chord) {
+        const char* name = XKeysymToString(key);
+        keys += std::string(keys.empty() ? "" : "+") + (name ? name : "?");
+    }
+    step("key %s", keys.c_str());
     for (const KeySym key : chord) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, 0);
     for (const KeySym key : chord) XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), False, 0);
     XSync(display_, False);
@@ -42,6 +51,7 @@ void XTestInput::button(bool down) const {
 }
 
 void XTestInput::click(int x, int y, int times) const {
+    step("click at %d,%d, %d time(s)", x, y, times);
     pointAt(x, y);
     for (int n = 0; n < times; ++n) {
         button(true);

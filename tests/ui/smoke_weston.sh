@@ -12,9 +12,9 @@
 # program whose maximised window keeps a size of its own. The game played to
 # its end must exit with status 0.
 #
-# Usage: smoke_wayland.sh <path to dropla> <path to desktop_driver>
-# shellcheck source=tests/ui/wayland_harness.sh
-source "$(dirname "$(realpath "$0")")/wayland_harness.sh"
+# Usage: smoke_weston.sh <path to dropla> <path to desktop_driver>
+# shellcheck source=tests/ui/smoke_harness.sh
+source "$(dirname "$(realpath "$0")")/smoke_harness.sh"
 harness_begin "$@"
 start_xvfb 1024x768
 socket="dropla-smoke"
