@@ -40,7 +40,28 @@ if ! installed fonts-liberation2 && ! { installed fonts-liberation && dpkg --com
   missing+=("$(liberation_sans_2)")
 fi
 
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# A package can leave a release for a while (Wine, and with it fonts-wine, is
+# out of Debian testing at times): set-up installs the rest and names it. Only
+# apt's package lists can tell, so without any lists nothing is called absent.
+absent=()
+sort_out_absent() {
+  local package kept=()
+  compgen -G '/var/lib/apt/lists/*_Packages' >/dev/null || return 0
+  for package in "${missing[@]}"; do
+    if [[ $(apt-cache policy "$package" 2>/dev/null | awk '$1 == "Candidate:" { print $2 }') =~ ^(\(none\))?$ ]]; then
+      absent+=("$package")
+    else
+      kept+=("$package")
+    fi
+  done
+  missing=(${kept[@]+"${kept[@]}"})
+}
+say_absent() {
+  [[ ${#absent[@]} -eq 0 ]] || echo "Not in this release's packages, so not installed: ${absent[*]}"
+}
+
+sort_out_absent
+[[ ${#missing[@]} -eq 0 ]] && { say_absent; exit 0; }
 
 command="apt-get install -y --no-install-recommends ${missing[*]}"
 if [[ $(id -u) -ne 0 ]]; then
@@ -48,7 +69,11 @@ if [[ $(id -u) -ne 0 ]]; then
   echo "  apt-get update && $command" >&2
   exit 1
 fi
-echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
-$command
+absent=()
+sort_out_absent
+say_absent
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+echo "Installing: ${missing[*]}"
+apt-get install -y --no-install-recommends "${missing[@]}"
