@@ -43,18 +43,20 @@ fi
 # A package can leave a release for a while (Wine, and with it fonts-wine, is
 # out of Debian testing at times): set-up installs the rest and names it. Only
 # apt's package lists can tell, so without any lists nothing is called absent.
-absent=()
+wanted=("${missing[@]}")
 sort_out_absent() {
-  local package kept=()
+  local package
+  absent=()
+  missing=("${wanted[@]}")
   compgen -G '/var/lib/apt/lists/*_Packages' >/dev/null || return 0
-  for package in "${missing[@]}"; do
+  missing=()
+  for package in "${wanted[@]}"; do
     if [[ $(apt-cache policy "$package" 2>/dev/null | awk '$1 == "Candidate:" { print $2 }') =~ ^(\(none\))?$ ]]; then
       absent+=("$package")
     else
-      kept+=("$package")
+      missing+=("$package")
     fi
   done
-  missing=(${kept[@]+"${kept[@]}"})
 }
 say_absent() {
   [[ ${#absent[@]} -eq 0 ]] || echo "Not in this release's packages, so not installed: ${absent[*]}"
@@ -65,13 +67,13 @@ sort_out_absent
 
 command="apt-get install -y --no-install-recommends ${missing[*]}"
 if [[ $(id -u) -ne 0 ]]; then
+  say_absent >&2
   echo "Missing Debian packages. As root, run:" >&2
   echo "  apt-get update && $command" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
-absent=()
 sort_out_absent
 say_absent
 [[ ${#missing[@]} -eq 0 ]] && exit 0
