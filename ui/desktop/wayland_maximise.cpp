@@ -4,6 +4,7 @@
 
 #include "wayland_maximise.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -32,8 +33,8 @@ class FixedSize : public QObject {
 public:
     explicit FixedSize(QWindow& window) : QObject(&window), window_(window) {
         connect(&window, &QWindow::windowStateChanged, this, &FixedSize::follow);
-        connect(&window, &QWindow::widthChanged, this, &FixedSize::shrinkBack);
-        connect(&window, &QWindow::heightChanged, this, &FixedSize::shrinkBack);
+        connect(&window, &QWindow::widthChanged, this, &FixedSize::resized);
+        connect(&window, &QWindow::heightChanged, this, &FixedSize::resized);
     }
 
     // Called as the window is about to show, once the program has fixed its
@@ -63,6 +64,30 @@ private:
         }
     }
 
+    // Qt 6.4.2 and 6.8.2 report a compositor's new state before the size
+    // that came with it; Qt 6.11.2 applies the size at once and reports the
+    // state after, once the frame of that size is on its way. A window just
+    // maximised by weston (Super+Shift+M) then looks like a normal one grown
+    // by its border, and shrinking it ends the program. So from Qt 6.9 on (6.9
+    // and 6.10 not measured; the check below serves either order) the size is
+    // judged once the events Qt has queued, the state among them, are through.
+    void resized() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+        if (settling_) return;
+        settling_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                settling_ = false;
+                shrinkBack();
+            },
+            Qt::QueuedConnection);
+#else
+        shrinkBack();
+#endif
+    }
+
     void putBack() {
         if (fixed_ == NoLimit) return;
         window_.setMaximumSize(fixed_);
@@ -87,6 +112,8 @@ private:
     QSize fixed_ = NoLimit;
     bool decided_ = false;
     bool ownTitleBar_ = true;
+    // A check of the size is on its way.
+    bool settling_ = false;
 };
 
 } // namespace
