@@ -31,6 +31,21 @@ liberation_sans_2() {
   fi
 }
 
+# mutter 50 runs nested no more: the smoke test shows it through its
+# development kit, which needs PipeWire and its session manager.
+mutter_devkit() {
+  local version
+  version=$(apt-cache policy mutter 2>/dev/null | awk '$1 == "Candidate:" { print $2 }')
+  if [[ -n "$version" && "$version" != "(none)" ]] && dpkg --compare-versions "$version" ge 50~; then
+    echo mutter-dev-bin pipewire wireplumber
+  fi
+}
+# Printed, one a line, are those not installed yet.
+not_installed() { # not_installed <package...>
+  local package
+  for package in "$@"; do installed "$package" || echo "$package"; done
+}
+
 missing=()
 for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
@@ -43,6 +58,8 @@ fi
 # A package can leave a release for a while (Wine, and with it fonts-wine, is
 # out of Debian testing at times): set-up installs the rest and names it. Only
 # apt's package lists can tell, so without any lists nothing is called absent.
+# shellcheck disable=SC2046 # a list of package names
+mapfile -t -O ${#missing[@]} missing < <(not_installed $(mutter_devkit))
 wanted=("${missing[@]}")
 sort_out_absent() {
   local package
@@ -74,6 +91,10 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
+# shellcheck disable=SC2046 # a list of package names
+for package in $(not_installed $(mutter_devkit)); do
+  [[ " ${wanted[*]} " == *" $package "* ]] || wanted+=("$package")
+done
 sort_out_absent
 say_absent
 [[ ${#missing[@]} -eq 0 ]] && exit 0

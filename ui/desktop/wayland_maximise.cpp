@@ -4,7 +4,6 @@
 
 #include "wayland_maximise.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -49,6 +48,13 @@ public:
         ownTitleBar_ = !window_.frameMargins().isNull();
         if (!ownTitleBar_ && !isMaximised(window_.windowStates())) putBack();
     }
+    // The platform has reported the window's state, with every answer of the
+    // compositor (a request of the window's own is no report).
+    void reported() {
+        if (!sizeToJudge_) return;
+        sizeToJudge_ = false;
+        shrinkBack();
+    }
 
 private:
     void follow(Qt::WindowState state) {
@@ -64,25 +70,17 @@ private:
         }
     }
 
-    // Qt 6.4.2 and 6.8.2 report a compositor's new state before the size
-    // that came with it; Qt 6.11.2 applies the size at once and reports the
-    // state after, once the frame of that size is on its way. A window just
-    // maximised by weston (Super+Shift+M) then looks like a normal one grown
-    // by its border, and shrinking it ends the program. So from Qt 6.9 on (6.9
-    // and 6.10 not measured; the check below serves either order) the size is
-    // judged once the events Qt has queued, the state among them, are through.
+    // Qt 6.4.2 and 6.8.2 report the state of a compositor's answer before
+    // its size; Qt 6.11.2 applies the size at once and reports the state
+    // after, once a frame of that size is on its way. A window just maximised
+    // by weston (Super+Shift+M) would then look like a normal one grown by its
+    // border, and shrinking it ends the program. So from Qt 6.9 on (6.9 and
+    // 6.10 not measured) the new size is judged when the state of the same
+    // answer is reported: a box asking to be normal again is shrunk only
+    // once the compositor has made it so.
     void resized() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
-        if (settling_) return;
-        settling_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                settling_ = false;
-                shrinkBack();
-            },
-            Qt::QueuedConnection);
+        sizeToJudge_ = true;
 #else
         shrinkBack();
 #endif
@@ -112,8 +110,8 @@ private:
     QSize fixed_ = NoLimit;
     bool decided_ = false;
     bool ownTitleBar_ = true;
-    // A check of the size is on its way.
-    bool settling_ = false;
+    // A new size waits for the state reported with it.
+    bool sizeToJudge_ = false;
 };
 
 } // namespace
@@ -127,13 +125,16 @@ WaylandMaximise::WaylandMaximise(bool act) {
 
 // Each top-level window gets its watch once, as it is first shown.
 bool WaylandMaximise::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show && event->type() != QEvent::Expose) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Expose && type != QEvent::WindowStateChange) return false;
     auto* window = qobject_cast<QWindow*>(watched);
     if (!window || !window->isTopLevel()) return false;
     auto* fixed = window->findChild<FixedSize*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!fixed && event->type() == QEvent::Show) fixed = new FixedSize(*window);
-    if (fixed && event->type() == QEvent::Show) fixed->shown();
-    if (fixed && event->type() == QEvent::Expose) fixed->exposed();
+    if (!fixed && type == QEvent::Show) fixed = new FixedSize(*window);
+    if (!fixed) return false;
+    if (type == QEvent::Show) fixed->shown();
+    if (type == QEvent::Expose) fixed->exposed();
+    if (type == QEvent::WindowStateChange) fixed->reported();
     return false;
 }
 
