@@ -7,11 +7,11 @@
 # `make test-asan` when asked) there as root, as a new user would run them.
 # A machine with more packages hides a missing install step; this does not.
 # Prints the time of each step. Needs root and the network to the mirror.
-# tools/test_fresh.sh <bookworm|trixie> <work folder> [make targets...]
+# tools/test_fresh.sh <bookworm|trixie|forky> <work folder> [make targets...]
 set -euo pipefail
 
 me=test-fresh
-[[ $# -ge 2 ]] || { echo "usage: $0 <bookworm|trixie> <work folder> [make targets, default: build test]" >&2; exit 2; }
+[[ $# -ge 2 ]] || { echo "usage: $0 <bookworm|trixie|forky> <work folder> [make targets, default: build test]" >&2; exit 2; }
 release=$1
 work=$(realpath -m "$2")
 shift 2
