@@ -36,7 +36,8 @@ fi
 # The game's side of the protocol tells whether it named the box modal.
 game_env=(WAYLAND_DEBUG=client)
 play_game "$socket" wayland mutter "$output" 75
-if grep -q 'xdg_wm_dialog_v1@[0-9]*\.get_xdg_dialog' "$scratch/dropla.log"; then
+# Older libwayland names objects interface@id, newer (Debian testing) interface#id.
+if grep -q 'xdg_wm_dialog_v1[@#][0-9]*\.get_xdg_dialog' "$scratch/dropla.log"; then
   grep -q "the box sits over the window" "$scratch/driver.log" ||
     fail "mutter knew the box for a modal dialog, yet placed it apart from the window"
   placed="over the window"

@@ -307,6 +307,11 @@ bool WaylandPlayer::waitForTheGame() {
            waitFor("the first piece", [&](const Picture& now) { return !blocks(now).empty(); });
 }
 
+// How long a key's effect may take to show before the key is pressed again:
+// mutter 50, seen through a screen cast of its development kit, shows it
+// well over a second later on a loaded machine.
+constexpr int KeyShows = 3000;
+
 bool WaylandPlayer::movesAndTurns() {
     // The piece comes down into the well, where it has room to move and turn.
     if (!waitFor("the piece inside the well",
@@ -320,7 +325,7 @@ bool WaylandPlayer::movesAndTurns() {
         press(XK_Left);
         moved = waitFor(
             "the piece one column to the left",
-            [&](const Picture& now) { return blocks(now).left <= piece.left - CellPitch; }, 1500);
+            [&](const Picture& now) { return blocks(now).left <= piece.left - CellPitch; }, KeyShows);
     }
     if (!moved) return false;
     std::printf("x_window_driver: Left moved the piece\n");
@@ -352,7 +357,7 @@ bool WaylandPlayer::movesAndTurns() {
                     const Box seen = upper(now);
                     return seen.width() == piece.height() && seen.height() == piece.width();
                 },
-                1000)) {
+                KeyShows)) {
             std::printf("x_window_driver: Up turned the piece\n");
             return true;
         }
