@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs to build, run and be tested, on
-# Debian 12 and 13, when any is missing. Runs `apt-get update` only in that case.
+# Debian 12, 13 and testing, when any is missing. Runs `apt-get update` only in that case.
 set -euo pipefail
 
 packages=(
@@ -54,12 +54,12 @@ liberation=$(dpkg-query -W -f='${Version}' fonts-liberation 2>/dev/null || true)
 if ! installed fonts-liberation2 && ! { installed fonts-liberation && dpkg --compare-versions "$liberation" ge 1:2; }; then
   missing+=("$(liberation_sans_2)")
 fi
+# shellcheck disable=SC2046 # a list of package names
+mapfile -t -O ${#missing[@]} missing < <(not_installed $(mutter_devkit))
 
 # A package can leave a release for a while (Wine, and with it fonts-wine, is
 # out of Debian testing at times): set-up installs the rest and names it. Only
 # apt's package lists can tell, so without any lists nothing is called absent.
-# shellcheck disable=SC2046 # a list of package names
-mapfile -t -O ${#missing[@]} missing < <(not_installed $(mutter_devkit))
 wanted=("${missing[@]}")
 sort_out_absent() {
   local package
