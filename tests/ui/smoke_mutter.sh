@@ -19,7 +19,7 @@ start_xvfb 1280x1024
 start_session_bus
 socket="dropla-smoke"
 # Without --no-x11 its XWayland would take the lowest free X display.
-if mutter --help 2>&1 | grep -q -- '--nested'; then
+if [[ $(mutter --help 2>&1) == *--nested* ]]; then
   start_compositor mutter "$socket" env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 MUTTER_DEBUG_DUMMY_MONITOR_SCALES=1 \
     mutter --wayland --nested --no-x11 --wayland-display "$socket"
   output=mutter
