@@ -7,7 +7,7 @@
 
 BUILD := build/default
 ASAN := build/asan
-# The Debian release of the fresh roots: bookworm (12) or trixie (13).
+# The Debian release of the fresh roots: bookworm (12), trixie (13) or forky (testing).
 RELEASE ?= bookworm
 # What test-fresh runs in its root after `make setup`, each timed.
 FRESH_TARGETS ?= build test package build-asan test-asan

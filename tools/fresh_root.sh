@@ -60,11 +60,33 @@ check_host() {
   [[ -f "$sources" ]] || fail "no $sources to read the mirror from"
 }
 
-case_release() { # case_release <release>: only the two releases the game supports
+case_release() { # case_release <release>: the two releases the game supports, and testing
   case "$1" in
-    bookworm | trixie) ;;
-    *) fail "RELEASE must be bookworm (Debian 12) or trixie (Debian 13), not '$1'" ;;
+    bookworm | trixie | forky) ;;
+    *) fail "RELEASE must be bookworm (Debian 12), trixie (Debian 13) or forky (testing), not '$1'" ;;
   esac
+}
+
+# An older debootstrap has no script for a release named after it: testing is
+# bootstrapped as unstable is, by the sid script given as its fourth argument.
+debootstrap_script() { # debootstrap_script <release>: prints the script path, or nothing
+  local scripts=/usr/share/debootstrap/scripts
+  [[ -e "$scripts/$1" ]] || echo "$scripts/sid"
+}
+
+# The mirror's testing is a frozen snapshot: its Release file is past its
+# Valid-Until date and apt refuses it. Only such a root's apt is told to accept
+# it; the stable releases' files are still valid and keep apt's check.
+accept_expired_release() { # accept_expired_release <root folder>
+  local release_file until
+  for release_file in "$1"/var/lib/apt/lists/*_dists_*Release; do break; done
+  [[ -f "$release_file" ]] || return 0
+  until=$(sed -n 's/^Valid-Until: //p' "$release_file" | head -1)
+  [[ -n "$until" ]] || return 0
+  if (($(date -d "$until" +%s) < $(date +%s))); then
+    echo "== $(basename "$release_file") expired on $until: the root's apt skips Valid-Until"
+    echo 'Acquire::Check-Valid-Until "false";' >"$1/etc/apt/apt.conf.d/80frozen-snapshot"
+  fi
 }
 
 # The mirror this machine already uses, read at run time, with this machine's
@@ -83,7 +105,7 @@ write_sources() { # write_sources <release> <file>
 # each run starts again from the untouched root. Uncompressed, since packing
 # it is then no more than a copy.
 bootstrap_tarball() { # bootstrap_tarball <release> <tarball> [packages to include]
-  local release=$1 tarball=$2 include=${3:-} mirror bootstrap log
+  local release=$1 tarball=$2 include=${3:-} mirror bootstrap log script
   [[ -f "$tarball" ]] && return 0
   bootstrap=${tarball%.tar}.bootstrap
   log=${tarball%.tar}.debootstrap.log
@@ -92,8 +114,10 @@ bootstrap_tarball() { # bootstrap_tarball <release> <tarball> [packages to inclu
   echo "== debootstrap $release${include:+ with $include} (once; kept as $tarball)"
   mkdir -p "$(dirname "$tarball")"
   remove_tree "$bootstrap"
+  script=$(debootstrap_script "$release")
   debootstrap --variant=minbase ${include:+--include="$include"} "$release" "$bootstrap" "$mirror" \
-    >"$log" 2>&1 || { tail -20 "$log" >&2; exit 1; }
+    ${script:+"$script"} >"$log" 2>&1 || { tail -20 "$log" >&2; exit 1; }
+  accept_expired_release "$bootstrap"
   rm -f "$bootstrap/etc/apt/sources.list"
   write_sources "$release" "$bootstrap/etc/apt/sources.list.d/debian.sources"
   tar -C "$bootstrap" -cf "$tarball.part" . && mv "$tarball.part" "$tarball"

@@ -3,7 +3,7 @@
 #
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs to build, run and be tested, on
-# Debian 12 and 13, when any is missing. Runs `apt-get update` only in that case.
+# Debian 12, 13 and testing, when any is missing. Runs `apt-get update` only in that case.
 # shellcheck source=tools/lib.sh
 source "$(dirname "$(realpath "$0")")/lib.sh"
 
@@ -29,6 +29,21 @@ liberation_sans_2() {
   fi
 }
 
+# mutter 50 runs nested no more: the smoke test shows it through its
+# development kit, which needs PipeWire and its session manager.
+mutter_devkit() {
+  local version
+  version=$(apt-cache policy mutter 2>/dev/null | awk '$1 == "Candidate:" { print $2 }')
+  if [[ -n "$version" && "$version" != "(none)" ]] && dpkg --compare-versions "$version" ge 50~; then
+    echo mutter-dev-bin pipewire wireplumber
+  fi
+}
+# Printed, one a line, are those not installed yet.
+not_installed() { # not_installed <package...>
+  local package
+  for package in "$@"; do installed "$package" || echo "$package"; done
+}
+
 missing=()
 for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
@@ -37,16 +52,49 @@ liberation=$(dpkg-query -W -f='${Version}' fonts-liberation 2>/dev/null || true)
 if ! installed fonts-liberation2 && ! { installed fonts-liberation && dpkg --compare-versions "$liberation" ge 1:2; }; then
   missing+=("$(liberation_sans_2)")
 fi
+# shellcheck disable=SC2046 # a list of package names
+mapfile -t -O ${#missing[@]} missing < <(not_installed $(mutter_devkit))
 
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# A package can leave a release for a while (Wine, and with it fonts-wine, is
+# out of Debian testing at times): set-up installs the rest and names it. Only
+# apt's package lists can tell, so without any lists nothing is called absent.
+wanted=("${missing[@]}")
+sort_out_absent() {
+  local package
+  absent=()
+  missing=("${wanted[@]}")
+  compgen -G '/var/lib/apt/lists/*_Packages' >/dev/null || return 0
+  missing=()
+  for package in "${wanted[@]}"; do
+    if [[ $(apt-cache policy "$package" 2>/dev/null | awk '$1 == "Candidate:" { print $2 }') =~ ^(\(none\))?$ ]]; then
+      absent+=("$package")
+    else
+      missing+=("$package")
+    fi
+  done
+}
+say_absent() {
+  [[ ${#absent[@]} -eq 0 ]] || echo "Not in this release's packages, so not installed: ${absent[*]}"
+}
+
+sort_out_absent
+[[ ${#missing[@]} -eq 0 ]] && { say_absent; exit 0; }
 
 command="apt-get install -y --no-install-recommends ${missing[*]}"
 if [[ $(id -u) -ne 0 ]]; then
+  say_absent >&2
   echo "Missing Debian packages. As root, run:" >&2
   echo "  apt-get update && $command" >&2
   exit 1
 fi
-echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
-$command
+# shellcheck disable=SC2046 # a list of package names
+for package in $(not_installed $(mutter_devkit)); do
+  [[ " ${wanted[*]} " == *" $package "* ]] || wanted+=("$package")
+done
+sort_out_absent
+say_absent
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+echo "Installing: ${missing[*]}"
+apt-get install -y --no-install-recommends "${missing[@]}"

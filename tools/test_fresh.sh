@@ -8,12 +8,12 @@
 # `make test-asan` when asked) there as root, as a new user would run them.
 # A machine with more packages hides a missing install step; this does not.
 # Prints the time of each step. Needs root and the network to the mirror.
-# tools/test_fresh.sh <bookworm|trixie> <work folder> [make targets...]
+# tools/test_fresh.sh <bookworm|trixie|forky> <work folder> [make targets...]
 # shellcheck source=tools/lib.sh
 source "$(dirname "$(realpath "$0")")/lib.sh"
 
 me=test-fresh
-[[ $# -ge 2 ]] || { echo "usage: $0 <bookworm|trixie> <work folder> [make targets, default: build test]" >&2; exit 2; }
+[[ $# -ge 2 ]] || { echo "usage: $0 <bookworm|trixie|forky> <work folder> [make targets, default: build test]" >&2; exit 2; }
 release=$1
 work=$(realpath -m "$2")
 shift 2

@@ -8,6 +8,7 @@
 #include "shown_form.h"
 
 #include "fonts.h"
+#include "installed_face.h"
 
 #include <QFontInfo>
 #include <QPainter>
@@ -23,14 +24,16 @@ struct FaceCase {
     const char* family;
     const char* face;  // what it resolves to
     int leastRevision; // of the face's file, from its 'head' table
+    // Wine's fonts, and with them Tahoma, leave Debian testing at times.
+    bool releaseMayLack;
 };
 
 // Liberation Sans 1.x has Arial's metrics but not all of its glyphs; 2.x has
 // them. Debian 12 ships 2.x as fonts-liberation2, Debian 13 as fonts-liberation.
 constexpr std::array<FaceCase, 3> Faces{{
-    {"Tahoma", "Tahoma", 0},
-    {"Comic Sans MS", "Comic Neue", 0},
-    {"Arial", "Liberation Sans", 2},
+    {"Tahoma", "Tahoma", 0, true},
+    {"Comic Sans MS", "Comic Neue", 0, false},
+    {"Arial", "Liberation Sans", 2, false},
 }};
 
 const FaceCase& faceFor(const char* family) {
@@ -55,17 +58,25 @@ std::vector<ui::FontSpec> layoutFonts() {
 }
 
 TEST(Fonts, EveryLayoutFontResolvesToItsFaceInStyle) {
+    const char* absent = nullptr;
     for (const ui::FontSpec& wanted : layoutFonts()) {
         const FaceCase& face = faceFor(wanted.family);
         SCOPED_TRACE(testing::Message() << wanted.family << " " << wanted.points << " pt");
         const QFont font = ui::fontFor(wanted);
         const QFontInfo info(font);
-        EXPECT_EQ(info.family(), QString::fromUtf8(face.face)) << "run tools/setup.sh";
         EXPECT_EQ(info.bold(), wanted.bold);
         EXPECT_EQ(info.italic(), wanted.italic);
         EXPECT_EQ(info.underline(), wanted.underline);
+        // The face itself only where the release has it: a stand-in resolves
+        // in style all the same.
+        if (face.releaseMayLack && !faceInstalled(face.face)) {
+            absent = face.face;
+            continue;
+        }
+        EXPECT_EQ(info.family(), QString::fromUtf8(face.face)) << "run tools/setup.sh";
         EXPECT_GE(revisionOf(QRawFont::fromFont(font)), face.leastRevision) << "run tools/setup.sh";
     }
+    if (absent) GTEST_SKIP() << faceAbsent(absent);
 }
 
 TEST(Fonts, PointSizesBecomePixelsAt96Dpi) {

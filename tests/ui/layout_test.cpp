@@ -9,6 +9,7 @@
 #include "window_probes.h"
 
 #include "fonts.h"
+#include "installed_face.h"
 
 #include <QFontMetricsF>
 #include <QPushButton>
@@ -126,8 +127,14 @@ TEST_F(Layout, LabelsAlignTheirText) {
     const Ink address = inkOf(shot, {180, 87, 246, 29}, probes::Yellow, 60);
     EXPECT_LE(address.left, 184) << "Label1 is left-aligned";
 
+    const QRect title(194, 22, 241, 73);
+    const Ink heading = inkOf(shot, title, probes::Navy, 16);
+    EXPECT_NEAR((heading.left + heading.right) / 2.0, title.center().x(), 6.0) << "Label5 is centred";
+
     // lblCredits is right-aligned, and its ampersand is a character, not a
-    // mnemonic marker: the underline spans the whole text.
+    // mnemonic marker: the underline spans the whole text. Its box is as wide
+    // as Tahoma's text; a wider look-alike overflows it.
+    if (!faceInstalled("Tahoma")) GTEST_SKIP() << faceAbsent("Tahoma");
     const QRect credits(224, 393, 198, 14);
     const Ink credit = inkOf(shot, credits, probes::Yellow, 60);
     EXPECT_GE(credit.right, credits.right() - 2);
@@ -136,10 +143,6 @@ TEST_F(Layout, LabelsAlignTheirText) {
     const qreal width =
         QFontMetricsF(ui::fontFor({"Tahoma", 8.25, false, false, true})).horizontalAdvance(text);
     EXPECT_NEAR(credit.left, credits.right() + 1 - width, 2.0);
-
-    const QRect title(194, 22, 241, 73);
-    const Ink heading = inkOf(shot, title, probes::Navy, 16);
-    EXPECT_NEAR((heading.left + heading.right) / 2.0, title.center().x(), 6.0) << "Label5 is centred";
 }
 
 TEST_F(Layout, Line4LiesInFrontOfTheTitle) {

@@ -64,13 +64,16 @@ start_session_bus() {
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus"
 }
 
-# start_compositor <name> <socket> <command...>: its output goes to <name>.log.
-start_compositor() {
+# start_compositor <name> <socket> <command...>, and start_service for a
+# daemon of the session the compositor needs: ready once its socket is in the
+# runtime folder. Its output goes to <name>.log.
+start_service() {
   local name=$1 socket=$2
   shift 2
   start_bg "$scratch/$name.log" "$@"
   wait_until 200 test -S "$XDG_RUNTIME_DIR/$socket" || fail "$name did not open its socket"
 }
+start_compositor() { start_service "$@"; }
 
 # play_game <socket> <driver arguments...>: the game, native on Wayland and
 # kept from the X display, played by the driver to its end; it must then exit

@@ -12,9 +12,9 @@
 namespace ui {
 
 void endIfOnWayland(int status) {
-// Qt's Wayland display deadlocks as it is destroyed at exit (Qt 6.4.2 and
-// 6.8.2 measured): the guard lapses with the Qt after them.
-#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+// Qt's Wayland display deadlocks as it is destroyed at exit (Qt 6.4.2, 6.8.2
+// and 6.11.2 measured): the guard lapses with the Qt after them.
+#if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
     std::fflush(nullptr);
     ::_exit(status);

@@ -32,8 +32,8 @@ class FixedSize : public QObject {
 public:
     explicit FixedSize(QWindow& window) : QObject(&window), window_(window) {
         connect(&window, &QWindow::windowStateChanged, this, &FixedSize::follow);
-        connect(&window, &QWindow::widthChanged, this, &FixedSize::shrinkBack);
-        connect(&window, &QWindow::heightChanged, this, &FixedSize::shrinkBack);
+        connect(&window, &QWindow::widthChanged, this, &FixedSize::resized);
+        connect(&window, &QWindow::heightChanged, this, &FixedSize::resized);
     }
 
     // Called as the window is about to show, once the program has fixed its
@@ -48,6 +48,13 @@ public:
         ownTitleBar_ = !window_.frameMargins().isNull();
         if (!ownTitleBar_ && !isMaximised(window_.windowStates())) putBack();
     }
+    // The platform has reported the window's state, with every answer of the
+    // compositor (a request of the window's own is no report).
+    void reported() {
+        if (!sizeToJudge_) return;
+        sizeToJudge_ = false;
+        shrinkBack();
+    }
 
 private:
     void follow(Qt::WindowState state) {
@@ -61,6 +68,22 @@ private:
         } else if (decided_ && !ownTitleBar_) {
             putBack();
         }
+    }
+
+    // Qt 6.4.2 and 6.8.2 report the state of a compositor's answer before
+    // its size; Qt 6.11.2 applies the size at once and reports the state
+    // after, once a frame of that size is on its way. A window just maximised
+    // by weston (Super+Shift+M) would then look like a normal one grown by its
+    // border, and shrinking it ends the program. So from Qt 6.9 on (6.9 and
+    // 6.10 not measured) the new size is judged when the state of the same
+    // answer is reported: a box asking to be normal again is shrunk only
+    // once the compositor has made it so.
+    void resized() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+        sizeToJudge_ = true;
+#else
+        shrinkBack();
+#endif
     }
 
     void putBack() {
@@ -87,6 +110,8 @@ private:
     QSize fixed_ = NoLimit;
     bool decided_ = false;
     bool ownTitleBar_ = true;
+    // A new size waits for the state reported with it.
+    bool sizeToJudge_ = false;
 };
 
 } // namespace
@@ -100,13 +125,16 @@ WaylandMaximise::WaylandMaximise(bool act) {
 
 // Each top-level window gets its watch once, as it is first shown.
 bool WaylandMaximise::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show && event->type() != QEvent::Expose) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Expose && type != QEvent::WindowStateChange) return false;
     auto* window = qobject_cast<QWindow*>(watched);
     if (!window || !window->isTopLevel()) return false;
     auto* fixed = window->findChild<FixedSize*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!fixed && event->type() == QEvent::Show) fixed = new FixedSize(*window);
-    if (fixed && event->type() == QEvent::Show) fixed->shown();
-    if (fixed && event->type() == QEvent::Expose) fixed->exposed();
+    if (!fixed && type == QEvent::Show) fixed = new FixedSize(*window);
+    if (!fixed) return false;
+    if (type == QEvent::Show) fixed->shown();
+    if (type == QEvent::Expose) fixed->exposed();
+    if (type == QEvent::WindowStateChange) fixed->reported();
     return false;
 }
 

@@ -112,6 +112,11 @@ bool WaylandPlayer::waitForTheGame() {
                            [&](const Picture& now) { return !blocks(now, game_).empty(); });
 }
 
+// How long a key's effect may take to show before the key is pressed again:
+// mutter 50, seen through a screen cast of its development kit, shows it
+// well over a second later on a loaded machine.
+constexpr int KeyShows = 3000;
+
 bool WaylandPlayer::movesAndTurns() {
     // The piece comes down into the well, where it has room to move and turn.
     if (!screen_.waitFor("the piece inside the well", [&](const Picture& now) {
@@ -126,7 +131,7 @@ bool WaylandPlayer::movesAndTurns() {
         input_.press(XK_Left);
         moved = screen_.waitFor(
             "the piece one column to the left",
-            [&](const Picture& now) { return blocks(now, game_).left <= piece.left - CellPitch; }, 1500);
+            [&](const Picture& now) { return blocks(now, game_).left <= piece.left - CellPitch; }, KeyShows);
     }
     if (!moved) return false;
     std::printf("desktop_driver: Left moved the piece\n");
@@ -164,7 +169,7 @@ bool WaylandPlayer::movesAndTurns() {
                     const Box seen = upper(now);
                     return seen.width() == piece.height() && seen.height() == piece.width();
                 },
-                1000)) {
+                KeyShows)) {
             std::printf("desktop_driver: Up turned the piece\n");
             return true;
         }
