@@ -24,6 +24,17 @@ QPainterPath polygon(std::initializer_list<QPointF> points) {
     return path;
 }
 
+// A square whose top edge is a curve with both handles on its end point.
+QPainterPath cornerCurve() {
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.cubicTo(10, 0, 10, 0, 10, 0);
+    path.lineTo(10, 10);
+    path.lineTo(0, 10);
+    path.closeSubpath();
+    return path;
+}
+
 struct Case {
     const char* name;
     QPainterPath outline;
@@ -36,7 +47,12 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 class Emboldened : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Emboldened, GrowsEveryEdgeByHalfTheStrength) {
-    const QRectF bounds = ui::emboldened(GetParam().outline, 2.0).boundingRect();
+    const QPainterPath grown = ui::emboldened(GetParam().outline, 2.0);
+    // Every case has a top edge from (0, 0) to (10, 0): it moves up along its
+    // whole length, and its right-hand corner up and to the right.
+    EXPECT_TRUE(grown.contains(QPointF(5, -0.9)));
+    EXPECT_TRUE(grown.contains(QPointF(10.5, -0.5)));
+    const QRectF bounds = grown.boundingRect();
     const QRectF expected = GetParam().grownBounds;
     EXPECT_NEAR(bounds.left(), expected.left(), 1e-9);
     EXPECT_NEAR(bounds.top(), expected.top(), 1e-9);
@@ -49,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"Clockwise", polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), QRectF(-1, -1, 12, 12)},
         Case{"Anticlockwise", polygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}}), QRectF(-1, -1, 12, 12)},
-        // A repeated point moves with its twin instead of staying behind.
-        Case{"RepeatedPoint", polygon({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}}), QRectF(-1, -1, 12, 12)},
+        // A curve's handles on its end point move with it instead of staying behind.
+        Case{"RepeatedPoint", cornerCurve(), QRectF(-1, -1, 12, 12)},
         // A right-angled triangle's corners meet where its widened edges do.
         Case{"Triangle", polygon({{0, 0}, {10, 0}, {0, 10}}),
              QRectF(-1, -1, 12 + std::sqrt(2.0), 12 + std::sqrt(2.0))}),
