@@ -8,13 +8,11 @@
 #include "desktop/speed_button_arrows.h"
 #include "desktop/virtual_keys.h"
 #include "fonts.h"
+#include "window_icon.h"
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -33,27 +31,13 @@ constexpr std::int16_t NoModifiers = 0;
 
 QRect pixelRect(int x, int y, int w, int h) { return pixels(x, y, w, h).toAlignedRect(); }
 
-// Every size of the icon, so that a HiDPI title bar or dock picks a sharp one.
-// Each is read as the format its name says: left to guess, Qt would load
-// every image plugin (and libjpeg) at each start to probe the files.
-QIcon everyIconSize() {
-    QIcon icon;
-    const QDir folder(QStringLiteral(":/icons"));
-    for (const QFileInfo& file : folder.entryInfoList(QDir::Files)) {
-        QImageReader reader(file.filePath(), file.suffix().toLatin1());
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    return icon;
-}
-
 } // namespace
 
 FormDropla::FormDropla(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(WindowTitle));
-    setWindowIcon(everyIconSize());
+    setWindowIcon(iconInEverySize());
     setFixedSize(window_facts::ClientWidth, window_facts::ClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -5,6 +5,7 @@
 // All painting of the window: the windowless controls, back to front. The
 // rest of FormDropla is in form_dropla.cpp.
 
+#include "emboldened_outline.h"
 #include "fonts.h"
 #include "form_dropla.h"
 
@@ -30,7 +31,7 @@ bool losesSyntheticBold(const QPainter& painter, const QFont& font) {
     return weightClass < QFont::DemiBold;
 }
 
-// One line of text as outlines, widened as FreeType emboldens a glyph: by a
+// One line of text as outlines, grown as FreeType emboldens a glyph: by a
 // 24th of the em, half on each side.
 void drawEmboldened(QPainter& painter, const QRectF& area, Qt::Alignment align, const QString& text) {
     const QFont& font = painter.font();
@@ -45,10 +46,7 @@ void drawEmboldened(QPainter& painter, const QRectF& area, Qt::Alignment align, 
     painter.save();
     painter.setClipRect(area);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = painter.pen().color();
-    painter.fillPath(outline, colour);
-    painter.strokePath(outline,
-                       QPen(colour, font.pixelSize() / 24.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(emboldened(outline, font.pixelSize() / 24.0), painter.pen().color());
     painter.restore();
 }
 
