@@ -4,6 +4,7 @@
 
 #include "form_dropla.h"
 
+#include "accessible_form.h"
 #include "desktop/message_box.h"
 #include "desktop/speed_button_arrows.h"
 #include "desktop/virtual_keys.h"
@@ -52,6 +53,9 @@ QIcon everyIconSize() {
 FormDropla::FormDropla(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
+    // Qt asks the factory only when an assistive tool reads the window.
+    static const bool accessible = (QAccessible::installFactory(accessibleFormFactory), true);
+    Q_UNUSED(accessible);
     setWindowTitle(QString::fromUtf8(WindowTitle));
     setWindowIcon(everyIconSize());
     setFixedSize(qRound(ClientWidth / TwipsPerPixel), qRound(ClientHeight / TwipsPerPixel));
@@ -156,6 +160,7 @@ void FormDropla::setScoreCaption(const std::string& text) {
     scoreText_ = caption;
     scoreRect_ = measureScoreLabel();
     update(before.united(scoreRect_.toAlignedRect()));
+    announceScore(*this);
 }
 
 void FormDropla::selectSpeedButton(std::int16_t index) {
@@ -244,10 +249,13 @@ void FormDropla::mouseReleaseEvent(QMouseEvent* event) {
     const Item* link = linkAt(event->position());
     const bool clicked = link && link == pressedLink_ && event->button() == Qt::LeftButton;
     pressedLink_ = nullptr;
-    if (!clicked) return;
-    if (link->role == Role::AddressLink)
+    if (clicked) linkClicked(*link);
+}
+
+void FormDropla::linkClicked(const Item& link) {
+    if (link.role == Role::AddressLink)
         Label1_Click();
-    else
+    else if (link.role == Role::CreditsLink)
         lblCredits_Click();
 }
 

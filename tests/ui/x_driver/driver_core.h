@@ -28,6 +28,7 @@ bool hasXTest(Display* display);
 
 // The modes, one file each.
 int close(Display* display, const std::string& title, Clock::time_point deadline);
+int focus(Display* display, const std::string& title, Clock::time_point deadline);
 int play(Display* display, const std::string& title, const std::string& boxTitle, Clock::time_point deadline);
 int keys(Display* display, const std::string& title, const std::string& boxTitle,
          const std::vector<std::string>& presses, Clock::time_point deadline);

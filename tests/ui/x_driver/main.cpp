@@ -6,6 +6,8 @@
 //
 //   x_window_driver close <title> <seconds>
 //     Sends WM_DELETE_WINDOW, as a close button does.
+//   x_window_driver focus <title> <seconds>
+//     Gives the window the keyboard focus, as a window manager does.
 //   x_window_driver play <title> <box title> <seconds>
 //     Presses Down in the window until a box with <box title> opens, presses
 //     Return in the box, and waits for the window to go away.
@@ -46,14 +48,14 @@ int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
-    const bool argumentsFit = command == "close"     ? argc == 4
-                              : command == "play"    ? argc == 5
-                              : command == "wayland" ? argc == 5 || argc == 6
-                                                     : command == "keys" && argc >= 6;
+    const bool argumentsFit = command == "close" || command == "focus" ? argc == 4
+                              : command == "play"                      ? argc == 5
+                              : command == "wayland"                   ? argc == 5 || argc == 6
+                                                                       : command == "keys" && argc >= 6;
     if (!argumentsFit) {
         std::fprintf(
             stderr,
-            "usage: %s close <title> <seconds>\n       %s play <title> <box title> <seconds>\n"
+            "usage: %s close|focus <title> <seconds>\n       %s play <title> <box title> <seconds>\n"
             "       %s keys <title> <box title> <seconds> [ctrl+]<keysym>:<box|none>...\n"
             "       %s wayland <weston|mutter|kwin> <compositor window title> <seconds> [box check]\n",
             argv[0], argv[0], argv[0], argv[0]);
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     if (command == "keys")
         return xdriver::keys(display.get(), argv[2], argv[3], std::vector<std::string>(argv + 5, argv + argc),
                              deadline);
+    if (command == "focus") return xdriver::focus(display.get(), argv[2], deadline);
     return command == "close" ? xdriver::close(display.get(), argv[2], deadline)
                               : xdriver::play(display.get(), argv[2], argv[3], deadline);
 }
