@@ -53,9 +53,8 @@ QIcon everyIconSize() {
 FormDropla::FormDropla(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    // Qt asks the factory only when an assistive tool reads the window.
-    static const bool accessible = (QAccessible::installFactory(accessibleFormFactory), true);
-    Q_UNUSED(accessible);
+    // Qt asks it only when an assistive tool reads the window; a second install is ignored.
+    QAccessible::installFactory(accessibleFormFactory);
     setWindowTitle(QString::fromUtf8(WindowTitle));
     setWindowIcon(everyIconSize());
     setFixedSize(qRound(ClientWidth / TwipsPerPixel), qRound(ClientHeight / TwipsPerPixel));
