@@ -89,7 +89,8 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    // The score as a number, which only the game changes.
+    // The score as a number, which only the game changes: the Increase and
+    // Decrease that Qt's AT-SPI bridge lists for every value do nothing.
     QVariant currentValue() const override { return form_ ? form_->scoreText().toInt() : 0; }
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }

@@ -162,7 +162,7 @@ class Events:
                 if seen[0] == kind and seen[1] == name and (detail1 is None or seen[2] == detail1)]
 
 
-def check_tree(app, window):
+def check_tree(window):
     check(window.get_role() == Atspi.Role.FRAME, "the window is a frame named %r" % TITLE)
     roles = {
         "D*opla": Atspi.Role.HEADING,
@@ -291,7 +291,7 @@ def main():
     if not check(window is not None, "a window named %r" % TITLE):
         return 1
     events = Events("object:property-change:accessible-value", "object:state-changed:focused")
-    check_tree(app, window)
+    check_tree(window)
     check_focus(window, events)
     check_score(window, events)
     check_speed(window)

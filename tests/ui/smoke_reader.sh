@@ -39,6 +39,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_syst
 
 scratch=$(mktemp -d)
 game=
+# shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
   if [[ -n "$game" ]] && kill -0 "$game" 2>/dev/null; then
     kill "$game" 2>/dev/null || true
