@@ -222,10 +222,14 @@ def check_score(window, events):
     score = named(window, "Score")
     if score is None:
         return
-    # The first piece came with the first tick, long before. At Novice it
-    # would take about 6 s to land by itself; dropped, it lands at once.
-    press(KEY_DOWN)
-    check(pump(4, lambda: value_of(score) == 10), "Down: the score object reads 10")
+    # At Novice a piece takes about 6 s to land by itself; dropped, it lands
+    # at the next tick. Down again only while it has not: the first press may
+    # come before the first piece, which a slow start (a sanitizer build) delays.
+    for _ in range(4):
+        press(KEY_DOWN)
+        if pump(1.5, lambda: value_of(score) == 10):
+            break
+    check(value_of(score) == 10, "Down: the score object reads 10")
     pump(0.5)
     changes = events.of("object:property-change:accessible-value", "Score")
     check(len(changes) == 1, "one value event for the score (got %d)" % len(changes))
