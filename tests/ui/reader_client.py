@@ -255,8 +255,14 @@ def check_pause_box(app):
     press(KEY_P)
     box = []
 
+    def is_box(window):
+        try:
+            return window.get_role() in BOX_ROLES and window.get_name() == BOX_TITLE
+        except GLib.Error:  # the box went away while it was read
+            return False
+
     def opened():
-        box[:] = [w for w in children(app) if w.get_role() in BOX_ROLES and w.get_name() == BOX_TITLE]
+        box[:] = [w for w in children(app) if is_box(w)]
         return bool(box)
 
     if not check(pump(10, opened), "P: the Pause box opens as an alert or dialog"):
