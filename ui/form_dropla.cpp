@@ -4,6 +4,7 @@
 
 #include "form_dropla.h"
 
+#include "accessible_form.h"
 #include "desktop/message_box.h"
 #include "desktop/speed_button_arrows.h"
 #include "desktop/virtual_keys.h"
@@ -36,6 +37,8 @@ QRect pixelRect(int x, int y, int w, int h) { return pixels(x, y, w, h).toAligne
 FormDropla::FormDropla(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
+    // Qt asks it only when an assistive tool reads the window; a second install is ignored.
+    QAccessible::installFactory(accessibleFormFactory);
     setWindowTitle(QString::fromUtf8(WindowTitle));
     setWindowIcon(iconInEverySize());
     setFixedSize(window_facts::ClientWidth, window_facts::ClientHeight);
@@ -136,6 +139,7 @@ void FormDropla::setScoreCaption(const std::string& text) {
     scoreText_ = caption;
     scoreRect_ = measureScoreLabel();
     update(before.united(scoreRect_.toAlignedRect()));
+    announceScore(*this);
 }
 
 void FormDropla::selectSpeedButton(std::int16_t index) {
@@ -212,10 +216,13 @@ void FormDropla::mouseReleaseEvent(QMouseEvent* event) {
     const Item* link = linkAt(event->position());
     const bool clicked = link && link == pressedLink_ && event->button() == Qt::LeftButton;
     pressedLink_ = nullptr;
-    if (!clicked) return;
-    if (link->role == Role::AddressLink)
+    if (clicked) linkClicked(*link);
+}
+
+void FormDropla::linkClicked(const Item& link) {
+    if (link.role == Role::AddressLink)
         Label1_Click();
-    else
+    else if (link.role == Role::CreditsLink)
         lblCredits_Click();
 }
 

@@ -41,6 +41,8 @@ public:
     QString scoreText() const { return scoreText_; }
     // Where Label3 is drawn now: it sizes itself to its text.
     QRectF scoreLabelRect() const { return scoreRect_; }
+    // A click on a link label, or its accessible action.
+    void linkClicked(const Item& link);
 
     // Toolkit services.
     void setFillColor(game::Grid grid, int index, game::Colour colour) override;

@@ -40,8 +40,8 @@ constexpr const char* CreditText = "Orvan's Dropla - puzzles & pastimes";
 
 enum class Kind { Label, Line, RoundedBox, Cells };
 
-// What a label shows beyond fixed text.
-enum class Role { Plain, Score, AddressLink, CreditsLink };
+// What a label is beyond its text: the big title, the score, or a link.
+enum class Role { Plain, Title, Score, AddressLink, CreditsLink };
 
 struct FontSpec {
     const char* family = nullptr;
@@ -86,7 +86,7 @@ constexpr std::array<Item, 14> Scenery{{
     {"Line3",      Kind::Line,         90, 6090, 2415,    0, Black,    {}, 2},
     {"Label3",     Kind::Label,      2970, 2220,  300,  675, LightCyan,{}, 1, {"Comic Sans MS", 24, true}, Qt::AlignLeft, "0", Role::Score},
     {"Shape4",     Kind::RoundedBox, 2850, 2220, 3495,  735, Silver,   {}, 4},
-    {"Label5",     Kind::Label,      2910,  330, 3615, 1095, Navy,     {}, 1, {"Tahoma", 48, true, true}, Qt::AlignHCenter, "D*opla"},
+    {"Label5",     Kind::Label,      2910,  330, 3615, 1095, Navy,     {}, 1, {"Tahoma", 48, true, true}, Qt::AlignHCenter, "D*opla", Role::Title},
     {"lblCredits", Kind::Label,      3360, 5895, 2970,  210, Yellow,   {}, 1, {"Tahoma", 8.25, false, false, true}, Qt::AlignRight, CreditText, Role::CreditsLink},
     {"Label2",     Kind::Label,      2910, 5100, 1170,  285, {},       {}, 1, {"Tahoma", 12, true}, Qt::AlignLeft, "Speed:"},
     {"Label1",     Kind::Label,      2700, 1305, 3690,  435, Yellow,   {}, 1, {"Arial", 9.75, false, true}, Qt::AlignLeft, MakerAddress, Role::AddressLink},

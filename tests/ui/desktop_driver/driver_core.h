@@ -34,6 +34,7 @@ bool hasXTest(Display* display);
 
 // The modes, one file each.
 int closeWindow(Display* display, const std::string& title, Clock::time_point deadline);
+int takeFocus(Display* display, const std::string& title, Clock::time_point deadline);
 int playToTheEnd(Display* display, const std::string& title, const std::string& boxTitle,
                  Clock::time_point deadline);
 int typeKeys(Display* display, const std::string& title, const std::string& boxTitle,

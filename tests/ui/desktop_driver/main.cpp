@@ -38,6 +38,11 @@ constexpr Mode Modes[] = {
      [](Display* display, const Words& words, Clock::time_point deadline) {
          return desktop_driver::closeWindow(display, words[0], deadline);
      }},
+    // Gives the window the keyboard focus, as a window manager does.
+    {"focus", "<title> <seconds>", 2, 2, 1,
+     [](Display* display, const Words& words, Clock::time_point deadline) {
+         return desktop_driver::takeFocus(display, words[0], deadline);
+     }},
     // Presses Down in the window until a box with <box title> opens, presses
     // Return in the box, and waits for the window to go away.
     {"play", "<title> <box title> <seconds>", 3, 3, 2,
