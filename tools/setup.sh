@@ -13,6 +13,7 @@ packages=(
   fonts-wine fonts-comic-neue
   desktop-file-utils appstream librsvg2-bin dpkg-dev file reuse
   pkg-config libxkbcommon-dev x11-xkb-utils
+  libsdl2-dev
 )
 
 installed() { # installed <package>

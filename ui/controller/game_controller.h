@@ -56,6 +56,8 @@ public:
     bool available() const { return started_; }
     int attached() const { return static_cast<int>(controllers_.size()); }
     bool polling() const { return poll_.isActive(); }
+    // Still asking SDL for devices after one came or went.
+    bool scanning() const { return settle_.isActive(); }
 
     // Reads what SDL has seen since the last poll and acts on it.
     void poll();

@@ -10,9 +10,11 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <ostream>
 #include <vector>
 
 // The real window, shown and active, with the game's controller class
@@ -24,6 +26,9 @@ protected:
         int key;
         bool autoRepeat;
         friend bool operator==(const Key&, const Key&) = default;
+        friend void PrintTo(const Key& key, std::ostream* out) {
+            *out << QKeySequence(key.key).toString().toStdString() << (key.autoRepeat ? " (repeated)" : "");
+        }
     };
 
     ControllerFixture() { form.windowHandle()->installEventFilter(&recorder_); }
@@ -51,16 +56,17 @@ protected:
     }
 
     // A button (or the stick, to a value and back) pressed and let go, each
-    // read at a poll, and whatever the presses posted delivered.
+    // read at a poll, and then whatever the presses posted delivered: a
+    // press that opens a box is let go before the box opens.
     void click(VirtualPad& pad, int button) {
         pad.set(button, true);
-        pollAndDeliver();
+        controller.poll();
         pad.set(button, false);
         pollAndDeliver();
     }
     void push(VirtualPad& pad, Sint16 x) {
         pad.stick(x);
-        pollAndDeliver();
+        controller.poll();
         pad.stick(0);
         pollAndDeliver();
     }
