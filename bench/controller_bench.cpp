@@ -18,6 +18,7 @@
 #include "game_controller.h"
 #include "summary.h"
 
+#include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
@@ -117,8 +118,38 @@ void time(DamageWatch& watch, const std::function<void(bool down)>& press, Laten
         ++latencies.lost;
 }
 
-// Lets the program run for a while, as between a player's presses.
-void idle(std::chrono::milliseconds time) { QTest::qWait(static_cast<int>(time.count())); }
+// Lets the program run for a while, as between a player's presses, in its
+// own event loop: QTest::qWait sleeps in 10 ms steps, which would leave the
+// 8 ms poll always due the moment a press comes.
+void idle(std::chrono::milliseconds time) {
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Left and Right in turn, each once from the pad and once from the keyboard,
+// with a pause of a player's pace between presses.
+void pressInTurn(Display* display, int damageEvent, const ui::FormDropla& form, SDL_Joystick* pad,
+                 int presses, Latencies& padLatencies, Latencies& keyLatencies) {
+    DamageWatch watch(display, damageEvent, form.winId());
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> pause(20, 40);
+    const int buttons[2] = {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+    const KeySym keys[2] = {XK_Left, XK_Right};
+    for (int n = 0; n < presses; ++n) {
+        time(
+            watch, [&](bool down) { SDL_JoystickSetVirtualButton(pad, buttons[n % 2], down); }, padLatencies);
+        idle(std::chrono::milliseconds(pause(random)));
+        time(
+            watch,
+            [&](bool down) {
+                XTestFakeKeyEvent(display, XKeysymToKeycode(display, keys[n % 2]), down, CurrentTime);
+                XFlush(display);
+            },
+            keyLatencies);
+        idle(std::chrono::milliseconds(pause(random)));
+    }
+}
 
 } // namespace
 
@@ -166,25 +197,8 @@ int main(int argc, char** argv) {
     QTest::keyClick(form.windowHandle(), Qt::Key_Down);
     idle(1200ms);
 
-    DamageWatch watch(display, damageEvent, form.winId());
     Latencies padLatencies, keyLatencies;
-    std::mt19937 random(1);
-    std::uniform_int_distribution<int> pause(20, 40);
-    const int buttons[2] = {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
-    const KeySym keys[2] = {XK_Left, XK_Right};
-    for (int n = 0; n < presses; ++n) {
-        time(
-            watch, [&](bool down) { SDL_JoystickSetVirtualButton(pad, buttons[n % 2], down); }, padLatencies);
-        idle(std::chrono::milliseconds(pause(random)));
-        time(
-            watch,
-            [&](bool down) {
-                XTestFakeKeyEvent(display, XKeysymToKeycode(display, keys[n % 2]), down, CurrentTime);
-                XFlush(display);
-            },
-            keyLatencies);
-        idle(std::chrono::milliseconds(pause(random)));
-    }
+    pressInTurn(display, damageEvent, form, pad, presses, padLatencies, keyLatencies);
 
     std::printf(
         "Controller to screen: from the virtual pad's button (polled every %lld ms) or an XTEST key to "
