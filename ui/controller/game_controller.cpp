@@ -141,8 +141,9 @@ void GameController::close(std::int32_t instance) {
     if (found == controllers_.end()) return;
     SDL_GameControllerClose(found->second);
     controllers_.erase(found);
+    // SDL lets go of every button and centres every stick of a controller
+    // that goes before it says so: a held direction stopped repeating then.
     sticks_.erase(instance);
-    repeat_.letGoAll(instance);
     if (controllers_.empty()) poll_.stop();
 }
 

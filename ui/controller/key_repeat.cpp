@@ -37,10 +37,6 @@ void KeyRepeat::letGo(Held held) {
     if (held_ == held) held_.reset();
 }
 
-void KeyRepeat::letGoAll(std::int32_t controller) {
-    if (held_ && held_->controller == controller) held_.reset();
-}
-
 std::optional<KeyRepeat::Held> KeyRepeat::due() {
     if (!held_) return std::nullopt;
     const auto now = clock_();

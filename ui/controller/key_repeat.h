@@ -37,8 +37,6 @@ public:
     void hold(Held held);
     // Stops the repeat if it is this control's.
     void letGo(Held held);
-    // Stops the repeat if it is one of this controller's.
-    void letGoAll(std::int32_t controller);
     // Another control was pressed.
     void stop() { held_.reset(); }
 

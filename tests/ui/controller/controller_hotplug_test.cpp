@@ -48,10 +48,14 @@ TEST_F(HotPlug, AControllerUnpluggedLeavesTheGameRunning) {
     EXPECT_FALSE(controller.polling());
 
     const game::Dropla after = form.rules();
-    now += 10s;
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.rules().PosY != after.PosY; }, 5000)) << "the game stopped";
     EXPECT_EQ(answerer.answered(), 0) << "the game paused";
-    EXPECT_EQ(keys(), (std::vector<Key>{{Qt::Key_Left, false}})) << "the held stick went on repeating";
+    // Nor does the stick go on repeating once another controller is polled.
+    VirtualPad other;
+    ASSERT_TRUE(findNewPad());
+    now += 10s;
+    pollAndDeliver();
+    EXPECT_EQ(keys(), (std::vector<Key>{{Qt::Key_Left, false}})) << "the unplugged stick went on repeating";
     const std::int16_t column = form.rules().PosX;
     press(Qt::Key_Right);
     EXPECT_EQ(form.rules().PosX, column + 1);
