@@ -140,6 +140,13 @@ public:
         XSync(display_, False);
     }
 
+    // The games' windows open in the same place: one moves aside, so that
+    // neither covers the other and each paints all it would paint alone.
+    void moveTo(int x, int y) {
+        XMoveWindow(display_, window_, x, y);
+        XSync(display_, False);
+    }
+
     void focus() {
         XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
         XSync(display_, False);
@@ -350,6 +357,9 @@ bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const
                          "x11_bench: the window of the game without controller support did not appear\n");
             return false;
         }
+        // Each to one side, clear of the floors' windows in the middle.
+        gameWindow.moveTo(0, 0);
+        plainWindow->moveTo(DisplayWidth(display, 0) - 432, 0);
     }
     std::this_thread::sleep_for(500ms);
     // Hard: the next piece falls at 100 ms a row.
