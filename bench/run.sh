@@ -42,13 +42,22 @@ echo
 echo "== Key to screen and CPU while playing, on a real X server =="
 if command -v Xvfb >/dev/null; then
   start_xvfb 1280x1024
-  env -u QT_QPA_PLATFORM "$bench_dir/x11_bench" "$build/ui/dropla" "$bench_dir/floor_window" 500 10
+  # With controller support, the game built without it plays beside it.
+  without_controller=()
+  [[ -x "$bench_dir/dropla_without_controller" ]] && without_controller=("$bench_dir/dropla_without_controller")
+  env -u QT_QPA_PLATFORM "$bench_dir/x11_bench" "$build/ui/dropla" "$bench_dir/floor_window" 500 10 \
+    "${without_controller[@]}"
+  if [[ -x "$bench_dir/controller_bench" ]]; then
+    echo
+    echo "== Controller to screen, on a real X server =="
+    env -u QT_QPA_PLATFORM "$bench_dir/controller_bench" 300
+  fi
 else
   echo "Xvfb is missing: no figures on an X server (tools/setup.sh installs it)"
 fi
 echo
 echo "== Summary (load average $(cut -d' ' -f1-3 /proc/loadavg)) =="
-for name in "key to screen p99" "Timer1 at 20 ms in play" "start-up vs text floor" "peak RSS vs text floor" \
-  "CPU at Hard"; do
+for name in "key to screen p99" "controller to screen p50" "Timer1 at 20 ms in play" "start-up vs text floor" \
+  "peak RSS vs text floor" "CPU at Hard" "CPU at Hard with controller support"; do
   grep -F "$name:" "$DROPLA_BENCH_SUMMARY" || echo "$name: not measured"
 done

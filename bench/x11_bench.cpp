@@ -10,7 +10,10 @@
 //   CPU at Hard: CPU time and wake-ups of the game playing at Hard, against a
 //   window with a 100 ms PreciseTimer, and for context one whose timer also
 //   repaints a 17x17 square on each tick.
+//   and, given the game built without controller support, that game at Hard
+//   beside the game, over the same seconds.
 // Usage: x11_bench <game> <floor_window> [key presses, default 500] [seconds of play, default 10]
+//        [the game without controller support]
 // Needs a display (xvfb-run gives one); the two programs are started on it.
 
 #include "layout.h"
@@ -120,6 +123,13 @@ public:
         XTestFakeButtonEvent(display_, 1, False, CurrentTime);
         XTestFakeMotionEvent(display_, -1, DisplayWidth(display_, 0) - 1, DisplayHeight(display_, 0) - 1,
                              CurrentTime);
+        XSync(display_, False);
+    }
+
+    // The games' windows open in the same place: one moves aside, so that
+    // neither covers the other and each paints all it would paint alone.
+    void moveTo(int x, int y) {
+        XMoveWindow(display_, window_, x, y);
         XSync(display_, False);
     }
 
@@ -298,8 +308,10 @@ double tickPace(Watched& watched, int ticks) {
     return bench::median(paces);
 }
 
+// plain, when given, is the game built without controller support: it plays
+// at Hard beside the game, measured over the same seconds.
 bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const std::string& floor,
-               double seconds) {
+               const std::string& plain, double seconds) {
     std::printf("CPU while playing: %g s at Hard, all threads, beside a window with a 100 ms PreciseTimer\n",
                 seconds);
     Child gameProcess({game});
@@ -312,18 +324,34 @@ bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const
         std::fprintf(stderr, "x11_bench: the game's or a floor's window did not appear\n");
         return false;
     }
+    std::optional<Child> plainProcess;
+    std::optional<Watched> plainWindow;
+    if (!plain.empty()) {
+        plainProcess.emplace(std::vector<std::string>{plain});
+        plainWindow.emplace(display, damageEvent, plainProcess->pid());
+        if (!plainWindow->found()) {
+            std::fprintf(stderr,
+                         "x11_bench: the window of the game without controller support did not appear\n");
+            return false;
+        }
+        // Each to one side, clear of the floors' windows in the middle.
+        gameWindow.moveTo(0, 0);
+        plainWindow->moveTo(DisplayWidth(display, 0) - 432, 0);
+    }
     std::this_thread::sleep_for(500ms);
     // Hard: the next piece falls at 100 ms a row.
     choosePaceAndDrop(gameWindow, 3, 1000ms);
     std::printf("  the game's piece falls at a tick every %.0f ms (median of ten, as the server sees them)\n",
                 tickPace(gameWindow, 10));
+    if (plainWindow) choosePaceAndDrop(*plainWindow, 3, 1000ms);
 
+    const pid_t plainPid = plainProcess ? plainProcess->pid() : 0;
     const Usage gameBefore = usageOf(gameProcess.pid()), floorBefore = usageOf(floorProcess.pid()),
-                paintingBefore = usageOf(paintingProcess.pid());
+                paintingBefore = usageOf(paintingProcess.pid()), plainBefore = usageOf(plainPid);
     const auto started = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const Usage gameAfter = usageOf(gameProcess.pid()), floorAfter = usageOf(floorProcess.pid()),
-                paintingAfter = usageOf(paintingProcess.pid());
+                paintingAfter = usageOf(paintingProcess.pid()), plainAfter = usageOf(plainPid);
     const double elapsedS = msSince(started, Clock::now()) / 1000;
 
     auto percent = [&](const Usage& before, const Usage& after) {
@@ -342,6 +370,22 @@ bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const
                 paintingCpu, paintingWakes);
     std::printf("  CPU at Hard: %.2f x the floor's CPU, %.2f x its wake-ups (goal <= 1.2 x)\n\n",
                 gameCpu / floorCpu, gameWakes / floorWakes);
+    if (plainProcess) {
+        const double plainCpu = percent(plainBefore, plainAfter),
+                     plainWakes = wakeUps(plainBefore, plainAfter);
+        std::printf(
+            "  the game built without controller support, at Hard beside it:  %6.3f %% of a core  %6.1f "
+            "wake-ups/s\n",
+            plainCpu, plainWakes);
+        std::printf(
+            "  controller support, no controller attached: %+.1f %% CPU, %+.1f %% wake-ups (goal within "
+            "2 %%)\n\n",
+            (gameCpu / plainCpu - 1) * 100, (gameWakes / plainWakes - 1) * 100);
+        bench::summarise("CPU at Hard with controller support: %.3f %% of a core, %.1f wake-ups/s (without: "
+                         "%.3f %%, %.1f wake-ups/s; %+.1f %% and %+.1f %%; goal: within 2 %%)",
+                         gameCpu, gameWakes, plainCpu, plainWakes, (gameCpu / plainCpu - 1) * 100,
+                         (gameWakes / plainWakes - 1) * 100);
+    }
     bench::summarise("CPU at Hard: %.3f %% of a core, %.1f wake-ups/s (floor: %.3f %%, %.1f wake-ups/s; "
                      "%.2f x and %.2f x; a timer that repaints a square: %.3f %%, %.1f wake-ups/s; "
                      "goal: <= 1.2 x floor)",
@@ -354,11 +398,13 @@ bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: x11_bench <game> <floor_window> [key presses] [seconds of play]\n");
+        std::fprintf(stderr, "usage: x11_bench <game> <floor_window> [key presses] [seconds of play] "
+                             "[the game without controller support]\n");
         return 2;
     }
     const int presses = argc > 3 ? std::atoi(argv[3]) : 500;
     const double seconds = argc > 4 ? std::atof(argv[4]) : 10;
+    const std::string plain = argc > 5 ? argv[5] : "";
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "x11_bench: no display\n");
@@ -371,7 +417,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool done = keyToScreen(display, damageEvent, argv[1], argv[2], presses) &&
-                      cpuAtHard(display, damageEvent, argv[1], argv[2], seconds);
+                      cpuAtHard(display, damageEvent, argv[1], argv[2], plain, seconds);
     XCloseDisplay(display);
     return done ? 0 : 1;
 }

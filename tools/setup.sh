@@ -16,6 +16,7 @@ packages=(
   desktop-file-utils appstream librsvg2-bin dpkg-dev file reuse
   pkg-config libxkbcommon-dev x11-xkb-utils
   at-spi2-core libglib2.0-bin python3-gi gir1.2-atspi-2.0
+  libsdl2-dev
 )
 
 # Liberation Sans 2, the game's Arial, is fonts-liberation from Debian 13 on
