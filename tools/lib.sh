@@ -1,5 +1,6 @@
 # shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 Orvan's Dropla developers
+#
 # SPDX-License-Identifier: MIT
 #
 # What the project's scripts share, sourced by each of them (tests/ui,
