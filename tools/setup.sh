@@ -3,20 +3,39 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs to build, run and be tested, on
 # Debian 12 and 13, when any is missing. Runs `apt-get update` only in that case.
+# With an architecture (tools/setup.sh arm64), what a cross build for it needs
+# instead: the same tools for this machine, the libraries for that
+# architecture through multiarch, its cross compilers and qemu-user to run
+# its programs.
 set -euo pipefail
+
+arch=${1:-}
+
+# The libraries the game and its tests are built against.
+libraries=(qt6-base-dev libgtest-dev libgmock-dev libx11-dev libxtst-dev libxdamage-dev libxkbcommon-dev libsdl2-dev)
 
 packages=(
   cmake make g++ clang
-  qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libx11-dev libxtst-dev libxdamage-dev valgrind
+  xvfb xauth valgrind
   qt6-wayland weston mutter kwin-wayland kwin-style-breeze dbus
   fonts-wine fonts-comic-neue
   desktop-file-utils appstream librsvg2-bin dpkg-dev file reuse
-  pkg-config libxkbcommon-dev x11-xkb-utils
+  pkg-config x11-xkb-utils
 )
+if [[ -z $arch ]]; then
+  # The benchmarks are built for this machine only.
+  packages+=("${libraries[@]}" libbenchmark-dev)
+else
+  packages+=("${libraries[@]/%/:$arch}" "crossbuild-essential-$arch" qemu-user)
+fi
 
-installed() { # installed <package>
-  [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true) == "install ok installed" ]]
+# A name without an architecture is this machine's package, or an
+# architecture-independent one; with another architecture added, dpkg-query
+# lists a library of each.
+installed() { # installed <package>[:<architecture>]
+  local wanted="$(dpkg --print-architecture)|all"
+  [[ $1 == *:* ]] && wanted=${1#*:}
+  dpkg-query -W -f='${Architecture} ${Status}\n' "$1" 2>/dev/null | grep -Eqx "($wanted) install ok installed"
 }
 
 # Liberation Sans 2, the game's Arial, is fonts-liberation from Debian 13 on
@@ -30,6 +49,17 @@ liberation_sans_2() {
     echo fonts-liberation2
   fi
 }
+
+# apt knows another architecture's packages once dpkg has it.
+if [[ -n $arch ]] && ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "As root, run: dpkg --add-architecture $arch && $0 $arch" >&2
+    exit 1
+  fi
+  echo "Adding the architecture $arch to dpkg"
+  dpkg --add-architecture "$arch"
+  apt-get update -qq
+fi
 
 missing=()
 for package in "${packages[@]}"; do
