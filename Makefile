@@ -65,8 +65,9 @@ package: build
 	cmake --build --preset $(PRESET) --target package
 
 # The package built here installed, started and purged in a fresh root of
-# RELEASE. Needs root, debootstrap and the package mirror; neither `make test`
-# nor CI runs it.
+# RELEASE, of the package's architecture (ARCH=arm64: a root run through
+# qemu-user-static). Needs root, debootstrap and the package mirror; neither
+# `make test` nor CI runs it.
 package-check: package
 	packaging/package_check.sh "$$(ls -t $(BUILD)/dropla_*.deb | head -1)" build/package-check $(RELEASE)
 

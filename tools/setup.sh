@@ -11,13 +11,15 @@ set -euo pipefail
 
 arch=${1:-}
 
-# The libraries the game and its tests are built against.
-libraries=(qt6-base-dev libgtest-dev libgmock-dev libx11-dev libxtst-dev libxdamage-dev libxkbcommon-dev libsdl2-dev)
+# The libraries the game and its tests are built against, and Qt's Wayland
+# plugin, which the game loads.
+libraries=(qt6-base-dev libgtest-dev libgmock-dev libx11-dev libxtst-dev libxdamage-dev libxkbcommon-dev libsdl2-dev
+  qt6-wayland)
 
 packages=(
   cmake make g++ clang
   xvfb xauth valgrind
-  qt6-wayland weston mutter kwin-wayland kwin-style-breeze dbus
+  weston mutter kwin-wayland kwin-style-breeze dbus
   fonts-wine fonts-comic-neue
   desktop-file-utils appstream librsvg2-bin dpkg-dev file reuse
   pkg-config x11-xkb-utils
