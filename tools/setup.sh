@@ -35,8 +35,8 @@ fi
 # architecture-independent one; with another architecture added, dpkg-query
 # lists a library of each.
 installed() { # installed <package>[:<architecture>]
-  local wanted="$(dpkg --print-architecture)|all"
-  [[ $1 == *:* ]] && wanted=${1#*:}
+  local wanted=${1#*:}
+  [[ $1 == *:* ]] || wanted="$(dpkg --print-architecture)|all"
   dpkg-query -W -f='${Architecture} ${Status}\n' "$1" 2>/dev/null | grep -Eqx "($wanted) install ok installed"
 }
 
