@@ -109,7 +109,7 @@ else
   see_window_on_host_x
   # KWin, its Xvfb and Python would all run emulated, and installing them
   # into the root sets up some 300 packages under emulation.
-  echo "== the game's icon on KWin: not checked in a $root_arch root (KWin would run under emulation)"
+  echo "== the game's icon on KWin: not checked in the $root_arch root (KWin would run under emulation)"
 fi
 
 echo "== apt-get purge dropla"
