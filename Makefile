@@ -5,7 +5,13 @@
 # The two commands of the README, and the extra runs built on them.
 .PHONY: setup build run test build-asan test-asan test-fresh bench soak leakcheck screenshot package package-check clean
 
-BUILD := build/default
+# The architecture to build for: the machine's own (preset default), or
+# another one cross-built here, whose preset is named after it (arm64 on an
+# amd64 machine; its tests then run under qemu-user).
+NATIVE_ARCH := $(shell dpkg --print-architecture)
+ARCH ?= $(NATIVE_ARCH)
+PRESET := $(if $(filter $(NATIVE_ARCH),$(ARCH)),default,$(ARCH))
+BUILD := build/$(PRESET)
 ASAN := build/asan
 # The Debian release of the fresh roots: bookworm (12), trixie (13) or forky (testing).
 RELEASE ?= bookworm
@@ -13,11 +19,11 @@ RELEASE ?= bookworm
 FRESH_TARGETS ?= build test package build-asan test-asan
 
 setup:
-	@tools/setup.sh
+	@tools/setup.sh $(filter-out $(NATIVE_ARCH),$(ARCH))
 
 build: setup
-	cmake --preset default >/dev/null
-	cmake --build --preset default
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET)
 
 run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -25,7 +31,7 @@ run: build
 	$(BUILD)/ui/dropla
 
 test: build
-	ctest --preset default
+	ctest --preset $(PRESET)
 
 build-asan: setup
 	cmake --preset asan >/dev/null
@@ -37,7 +43,7 @@ test-asan: build-asan
 # The README's commands on a fresh root of RELEASE with only make and git, from
 # the committed tree. Needs root, debootstrap and the package mirror.
 test-fresh:
-	tools/test_fresh.sh $(RELEASE) build/fresh $(FRESH_TARGETS)
+	tools/test_fresh.sh $(RELEASE) build/fresh $(if $(filter-out $(NATIVE_ARCH),$(ARCH)),ARCH=$(ARCH)) $(FRESH_TARGETS)
 
 # Ten million random events against the rules, under ASan + UBSan.
 soak: build-asan
@@ -56,11 +62,12 @@ screenshot: build
 
 # The Debian package, built by CPack from the install rules.
 package: build
-	cmake --build --preset default --target package
+	cmake --build --preset $(PRESET) --target package
 
 # The package built here installed, started and purged in a fresh root of
-# RELEASE. Needs root, debootstrap and the package mirror; neither `make test`
-# nor CI runs it.
+# RELEASE, of the package's architecture (ARCH=arm64: a root run through
+# qemu-user-static). Needs root, debootstrap and the package mirror; neither
+# `make test` nor CI runs it.
 package-check: package
 	packaging/package_check.sh $(BUILD)/package_facts.sh build/package-check $(RELEASE)
 

@@ -28,6 +28,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # on (epoch 1, version 2.x) and fonts-liberation2 before it, where
 # fonts-liberation is the old 1.x; one line resolves on both releases.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# The package is for the architecture the program is built for, which in a
+# cross build is not the machine's: Debian's name for it from the compilers'
+# GNU triplet. debian_layout.cmake tells dpkg-shlibdeps the same, so that it
+# reads the program and looks up its libraries as that architecture's.
+execute_process(COMMAND dpkg-architecture --target-type ${CMAKE_LIBRARY_ARCHITECTURE} --query DEB_TARGET_ARCH
+                OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_DROPLA_STRIP ${CMAKE_STRIP})
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, fonts-wine, fonts-liberation (>= 1:2) | fonts-liberation2, fonts-comic-neue")
 

@@ -9,5 +9,10 @@ set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr")
 file(MAKE_DIRECTORY "${staged}/games")
 file(RENAME "${staged}/bin/dropla" "${staged}/games/dropla")
 execute_process(COMMAND rmdir "${staged}/bin" COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND strip --remove-section=.comment --remove-section=.note "${staged}/games/dropla"
+execute_process(COMMAND "${CPACK_DROPLA_STRIP}" --remove-section=.comment --remove-section=.note "${staged}/games/dropla"
                 COMMAND_ERROR_IS_FATAL ANY)
+
+# dpkg-shlibdeps, run after this script, reads the program with that
+# architecture's objdump and looks for its libraries in that architecture's
+# folders.
+set(ENV{DEB_HOST_ARCH} "${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}")

@@ -60,6 +60,31 @@ check_host() {
   [[ -f "$sources" ]] || fail "no $sources to read the mirror from"
 }
 
+# A root of another architecture (root_arch, set by the caller: an arm64
+# package's check on an amd64 machine) runs its programs through
+# qemu-user-static, which the kernel starts for them once binfmt_misc knows
+# their format; debootstrap then makes it as it makes a root of this machine's.
+check_emulation() {
+  local cpu entry need=()
+  cpu=$(dpkg-architecture --host-arch "$root_arch" --query DEB_HOST_GNU_CPU 2>/dev/null)
+  entry=/proc/sys/fs/binfmt_misc/qemu-$cpu
+  command -v update-binfmts >/dev/null || need+=(binfmt-support)
+  [[ -e /usr/libexec/qemu-binfmt/$cpu-binfmt-P || -x /usr/bin/qemu-$cpu-static ]] || need+=(qemu-user-static)
+  if [[ ${#need[@]} -gt 0 ]]; then
+    echo "== apt-get install ${need[*]}"
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+  fi
+  if [[ ! -e /proc/sys/fs/binfmt_misc/status ]]; then
+    echo "== mount binfmt_misc"
+    mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc || fail "cannot mount binfmt_misc"
+  fi
+  [[ -e $entry ]] || update-binfmts --enable "qemu-$cpu" || fail "cannot register qemu-$cpu with binfmt_misc"
+  grep -qx enabled "$entry" || fail "$entry is not enabled"
+  # F: the kernel opens qemu once, so it runs inside a root that lacks it.
+  grep -q '^flags:.*F' "$entry" || fail "$entry lacks the F flag that lets qemu run inside a root"
+  echo "== $root_arch programs run through $(sed -n 's/^interpreter //p' "$entry")"
+}
+
 case_release() { # case_release <release>: the two releases the game supports, and testing
   case "$1" in
     bookworm | trixie | forky) ;;
@@ -115,8 +140,8 @@ bootstrap_tarball() { # bootstrap_tarball <release> <tarball> [packages to inclu
   mkdir -p "$(dirname "$tarball")"
   remove_tree "$bootstrap"
   script=$(debootstrap_script "$release")
-  debootstrap --variant=minbase ${include:+--include="$include"} "$release" "$bootstrap" "$mirror" \
-    ${script:+"$script"} >"$log" 2>&1 || { tail -20 "$log" >&2; exit 1; }
+  debootstrap --variant=minbase ${root_arch:+--arch="$root_arch"} ${include:+--include="$include"} "$release" \
+    "$bootstrap" "$mirror" ${script:+"$script"} >"$log" 2>&1 || { tail -20 "$log" >&2; exit 1; }
   accept_expired_release "$bootstrap"
   rm -f "$bootstrap/etc/apt/sources.list"
   write_sources "$release" "$bootstrap/etc/apt/sources.list.d/debian.sources"

@@ -101,13 +101,14 @@ kwin_copy() {
   echo "$1/kwin_wayland"
 }
 
-# installed <package>: the Debian package is installed for this machine's
-# architecture, or for all. With a second architecture added, dpkg lists a
-# package once for each architecture it knows it in.
+# installed <package>[:<architecture>]: the Debian package is installed. A
+# name without an architecture is this machine's package, or an
+# architecture-independent one; with another architecture added, dpkg lists
+# a package once for each architecture it knows it in.
 installed() {
-  local states
-  states=$(dpkg-query -W -f='${Architecture} ${Status}\n' "$1" 2>/dev/null) || return 1
-  grep -qE "^($(dpkg --print-architecture)|all) install ok installed$" <<<"$states"
+  local wanted=${1#*:}
+  [[ $1 == *:* ]] || wanted="$(dpkg --print-architecture)|all"
+  dpkg-query -W -f='${Architecture} ${Status}\n' "$1" 2>/dev/null | grep -Eqx "($wanted) install ok installed"
 }
 
 # use_lsan_suppressions: read only by a sanitizer build; leaks of the

@@ -4,20 +4,35 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the game needs to build, run and be tested, on
 # Debian 12, 13 and testing, when any is missing. Runs `apt-get update` only in that case.
+# With an architecture (tools/setup.sh arm64), what a cross build for it needs
+# instead: the same tools for this machine, the libraries for that
+# architecture through multiarch, its cross compilers and qemu-user to run
+# its programs.
 # shellcheck source=tools/lib.sh
 source "$(dirname "$(realpath "$0")")/lib.sh"
 
+arch=${1:-}
+
+# The libraries the game and its tests are built against, and Qt's Wayland
+# plugin, which the game loads.
+libraries=(qt6-base-dev libgtest-dev libgmock-dev libx11-dev libxtst-dev libxdamage-dev libxkbcommon-dev libsdl2-dev
+  qt6-wayland)
+
 packages=(
   cmake make g++ clang
-  qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libx11-dev libxtst-dev libxdamage-dev valgrind
-  qt6-wayland weston mutter kwin-wayland kwin-style-breeze dbus
+  xvfb xauth valgrind
+  weston mutter kwin-wayland kwin-style-breeze dbus
   fonts-wine fonts-comic-neue
   desktop-file-utils appstream librsvg2-bin dpkg-dev file reuse
-  pkg-config libxkbcommon-dev x11-xkb-utils
+  pkg-config x11-xkb-utils
   at-spi2-core libglib2.0-bin python3-gi gir1.2-atspi-2.0
-  libsdl2-dev
 )
+if [[ -z $arch ]]; then
+  # The benchmarks are built for this machine only.
+  packages+=("${libraries[@]}" libbenchmark-dev)
+else
+  packages+=("${libraries[@]/%/:$arch}" "crossbuild-essential-$arch" qemu-user)
+fi
 
 # Liberation Sans 2, the game's Arial, is fonts-liberation from Debian 13 on
 # and fonts-liberation2 before (where fonts-liberation is the old 1.x).
@@ -45,6 +60,17 @@ not_installed() { # not_installed <package...>
   local package
   for package in "$@"; do installed "$package" || echo "$package"; done
 }
+
+# apt knows another architecture's packages once dpkg has it.
+if [[ -n $arch ]] && ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "As root, run: dpkg --add-architecture $arch && $0 $arch" >&2
+    exit 1
+  fi
+  echo "Adding the architecture $arch to dpkg"
+  dpkg --add-architecture "$arch"
+  apt-get update -qq
+fi
 
 missing=()
 for package in "${packages[@]}"; do

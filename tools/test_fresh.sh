@@ -8,16 +8,21 @@
 # `make test-asan` when asked) there as root, as a new user would run them.
 # A machine with more packages hides a missing install step; this does not.
 # Prints the time of each step. Needs root and the network to the mirror.
-# tools/test_fresh.sh <bookworm|trixie|forky> <work folder> [make targets...]
+# Make variables among the targets (ARCH=arm64) go to every make run there.
+# tools/test_fresh.sh <bookworm|trixie|forky> <work folder> [NAME=value...] [make targets...]
 # shellcheck source=tools/lib.sh
 source "$(dirname "$(realpath "$0")")/lib.sh"
 
 me=test-fresh
-[[ $# -ge 2 ]] || { echo "usage: $0 <bookworm|trixie|forky> <work folder> [make targets, default: build test]" >&2; exit 2; }
+[[ $# -ge 2 ]] || { echo "usage: $0 <bookworm|trixie|forky> <work folder> [NAME=value...] [make targets, default: build test]" >&2; exit 2; }
 release=$1
 work=$(realpath -m "$2")
 shift 2
-targets=("$@")
+variables=()
+targets=()
+for argument in "$@"; do
+  if [[ $argument == *=* ]]; then variables+=("$argument"); else targets+=("$argument"); fi
+done
 [[ ${#targets[@]} -gt 0 ]] || targets=(build test)
 repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 root="$work/$release-root"
@@ -47,13 +52,13 @@ in_root git -c init.defaultBranch=main -c advice.detachedHead=false clone -q /tm
 # network; its set-up is timed on its own.
 log="$work/$release-setup.log"
 echo "== make setup (log: $log)"
-in_root make -C /root/dropla setup >"$log" 2>&1 || { tail -30 "$log" >&2; fail "make setup failed"; }
+in_root make -C /root/dropla setup ${variables[@]+"${variables[@]}"} >"$log" 2>&1 || { tail -30 "$log" >&2; fail "make setup failed"; }
 step_done set-up
 
 for target in "${targets[@]}"; do
   log="$work/$release-$target.log"
   echo "== make $target (log: $log)"
-  if ! offline_in_root make -C /root/dropla "$target" >"$log" 2>&1; then
+  if ! offline_in_root make -C /root/dropla "$target" ${variables[@]+"${variables[@]}"} >"$log" 2>&1; then
     grep -E '(Failed|\*\*\*|tests passed|Error)' "$log" | tail -30 >&2
     fail "make $target failed on $release"
   fi
@@ -62,7 +67,7 @@ for target in "${targets[@]}"; do
 done
 
 # The package made there, for lintian and package-check of that release.
-for deb in "$root"/root/dropla/build/default/dropla_*.deb; do
+for deb in "$root"/root/dropla/build/*/dropla_*.deb; do
   if [[ -e "$deb" ]]; then
     cp "$deb" "$work/$release-$(basename "$deb")"
     echo "   kept $work/$release-$(basename "$deb")"

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <climits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,8 +32,13 @@ QRect doubled(const QRect& area) { return {area.topLeft() * 2, area.size() * 2};
 
 class HiDpi : public ShownForm {
 protected:
+    // gtest reports a test whose suite set-up failed as skipped, and ctest
+    // counts it so: each test fails on the tool's failure itself.
     static void SetUpTestSuite() {
-        ASSERT_TRUE(scratch.isValid());
+        if (!scratch.isValid()) {
+            failure = "no scratch folder: " + scratch.errorString().toStdString();
+            return;
+        }
         const QString file = scratch.filePath(QStringLiteral("window@2x.png"));
         QProcess tool;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -39,13 +46,25 @@ protected:
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
         tool.setProcessEnvironment(environment);
         tool.start(QStringLiteral(DROPLA_SCREENSHOT), {QStringLiteral("--start"), file});
-        ASSERT_TRUE(tool.waitForFinished(30000)) << tool.errorString().toStdString();
-        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        if (!tool.waitForFinished(30000)) {
+            failure = "the screenshot tool did not finish: " + tool.errorString().toStdString();
+            return;
+        }
+        if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+            failure = "the screenshot tool failed: " + tool.readAllStandardError().toStdString();
+            return;
+        }
         picture = QImage(file);
+    }
+
+    void SetUp() override {
+        ShownForm::SetUp();
+        ASSERT_EQ(failure, "");
     }
 
     static inline QTemporaryDir scratch;
     static inline QImage picture;
+    static inline std::string failure;
 };
 
 TEST_F(HiDpi, WindowIsTwiceTheSize) { EXPECT_EQ(picture.size(), QSize(864, 828)); }

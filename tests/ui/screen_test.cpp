@@ -26,6 +26,9 @@ class Screen : public ShownForm {
 protected:
     // Pixels where the screen differs from a full repaint of the window as it stands.
     std::optional<Difference> difference() {
+        // A tick may have come in the last wait and posted its paint; that
+        // paint runs first. Nothing runs between the two pictures.
+        QCoreApplication::sendPostedEvents();
         const QImage onScreen = form.screen()->grabWindow(form.winId()).toImage();
         const QImage repainted = form.grab().toImage();
         Difference found;
