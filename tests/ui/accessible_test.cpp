@@ -11,11 +11,11 @@
 #include "fonts.h"
 #include "row_names.h"
 #include "shown_form.h"
+#include "stand_in_browser.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
-#include <QDesktopServices>
 #include <QUrl>
 
 #include <array>
@@ -51,17 +51,6 @@ std::vector<Heard> heardFrom(QAccessibleInterface* source, QAccessible::Event ty
 std::string nameOf(QAccessibleInterface* iface) {
     return iface ? iface->text(QAccessible::Name).toStdString() : "(none)";
 }
-
-// Stands in for the desktop's web browser.
-class Browser : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& address) { opened << address; }
-};
 
 // Set by smoke_reader.sh, which runs the event tests again on X with the
 // desktop's accessibility bus: there they must run, not be skipped.
@@ -239,8 +228,7 @@ const std::array<LinkCase, 2> Links{{
 }};
 
 TEST_F(Accessible, LinksOpenTheMakersAddressAsAClickDoes) {
-    Browser browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    StandInBrowser browser;
     for (const LinkCase& row : Links) {
         SCOPED_TRACE(row.name);
         QAccessibleInterface* link = childNamed(QString::fromUtf8(row.text));
@@ -257,7 +245,6 @@ TEST_F(Accessible, LinksOpenTheMakersAddressAsAClickDoes) {
         EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(QString::fromUtf8(ui::MakerAddress))});
         EXPECT_TRUE(form.timer1().isActive()) << "the game goes on";
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 TEST_F(Accessible, PlainLabelsHaveNoActionOrValue) {
@@ -322,8 +309,6 @@ TEST_P(SpeedButtonAction, ChoosesTheSpeedAsAClickDoes) {
 INSTANTIATE_TEST_SUITE_P(EachButton, SpeedButtonAction, ::testing::ValuesIn(SpeedActions), RowNames());
 
 } // namespace
-
-#include "accessible_test.moc"
 
 int main(int argc, char** argv) {
     if (!onAccessibilityBus()) qputenv("QT_QPA_PLATFORM", "offscreen");

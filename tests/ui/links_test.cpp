@@ -6,8 +6,8 @@
 // held as lblCredits' tooltip; only lblCredits shows that tooltip.
 
 #include "shown_form.h"
+#include "stand_in_browser.h"
 
-#include <QDesktopServices>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QUrl>
@@ -17,39 +17,18 @@
 
 namespace {
 
-// Stands in for the desktop's web browser.
-class Browser : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& address) { opened << address; }
-};
-
 constexpr QPoint Label1Centre{303, 101};  // 2700, 1305, 3690 x 435 twips
 constexpr QPoint CreditsCentre{323, 400}; // 3360, 5895, 2970 x 210 twips
 const QString Address = QString::fromUtf8(ui::MakerAddress);
 
 class Links : public ShownForm {
 protected:
-    void SetUp() override {
-        ShownForm::SetUp();
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
-    }
-    void TearDown() override {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    }
-
     void hover(QPoint at) {
         QHelpEvent help(QEvent::ToolTip, at, form.mapToGlobal(at));
         QApplication::sendEvent(&form, &help);
     }
 
-    Browser browser;
+    StandInBrowser browser;
 };
 
 TEST_F(Links, BothLabelsOpenTheCreditsAddress) {
@@ -134,5 +113,3 @@ TEST_F(Links, OnlyLblCreditsShowsTheAddressAsTooltip) {
 }
 
 } // namespace
-
-#include "links_test.moc"
