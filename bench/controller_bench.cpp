@@ -13,6 +13,7 @@
 // Usage: controller_bench [presses, default 300]
 // Needs a display (xvfb-run gives one).
 
+#include "attach_virtual_pad.h"
 #include "desktop/session.h"
 #include "form_dropla.h"
 #include "game_controller.h"
@@ -177,14 +178,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Dropla bench pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    SDL_Joystick* pad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+    SDL_Joystick* pad = attachVirtualPad("Dropla bench pad");
     // A virtual pad makes no device node: the controller is asked at once.
     controller.poll();
     if (!pad || controller.attached() != 1) {

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "attach_virtual_pad.h"
+
 #include <SDL.h>
 
 #include <gtest/gtest.h>
@@ -13,15 +15,7 @@
 class VirtualPad {
 public:
     VirtualPad() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Dropla test pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(index, 0) << SDL_GetError();
-        joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+        joystick_ = attachVirtualPad("Dropla test pad");
         EXPECT_NE(joystick_, nullptr) << SDL_GetError();
         if (joystick_) instance_ = SDL_JoystickInstanceID(joystick_);
     }
