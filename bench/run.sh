@@ -45,7 +45,7 @@ if command -v Xvfb >/dev/null; then
   # With controller support, the game built without it plays beside it.
   without_controller=()
   [[ -x "$bench_dir/dropla_without_controller" ]] && without_controller=("$bench_dir/dropla_without_controller")
-  env -u QT_QPA_PLATFORM "$bench_dir/x11_bench" "$build/ui/dropla" "$bench_dir/floor_window" 500 10 \
+  env -u QT_QPA_PLATFORM "$bench_dir/x11_bench" "$build/ui/dropla" "$bench_dir/floor_window" 500 5 \
     "${without_controller[@]}"
   if [[ -x "$bench_dir/controller_bench" ]]; then
     echo

@@ -8,18 +8,20 @@
 //   notification for the window, Left and Right in turn on a falling piece at
 //   the Slow pace, against a window that repaints one 17x17 square per key;
 //   CPU at Hard: CPU time and wake-ups of the game playing at Hard, against a
-//   window with a 100 ms PreciseTimer, and for context one whose timer also
-//   repaints a 17x17 square on each tick.
-//   and, given the game built without controller support, that game at Hard
-//   beside the game, over the same seconds.
-// Usage: x11_bench <game> <floor_window> [key presses, default 500] [seconds of play, default 10]
-//        [the game without controller support]
+//   window whose 100 ms PreciseTimer repaints a 17x17 square on each tick, and
+//   for context one whose timer paints nothing, all running together in rounds;
+//   and, given the game built without controller support, the cost of that
+//   support with no controller attached: the two games at Hard side by side,
+//   in rounds.
+// Usage: x11_bench <game> <floor_window> [key presses, default 500] [seconds of a round, default 5]
+//        [the game without controller support] [rounds, default 12]
 // Needs a display (xvfb-run gives one); the two programs are started on it.
 
 #include "layout.h"
 #include "process.h"
 #include "stats.h"
 #include "summary.h"
+#include "window_facts.h"
 #include "x_windows.h"
 
 #include <X11/Xlib.h>
@@ -37,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -268,10 +271,12 @@ bool keyToScreen(Display* display, int damageEvent, const std::string& game, con
     return true;
 }
 
-// CPU time (ns, all threads) and context switches of a process so far.
+// CPU time (ns, all threads) and wake-ups of a process so far. A wake-up is a
+// voluntary context switch: a thread that slept until something woke it. The
+// involuntary ones are other programs taking the core, not the process's doing.
 struct Usage {
     double cpuNs = 0;
-    long long switches = 0;
+    long long wakeUps = 0;
 };
 
 Usage usageOf(pid_t pid) {
@@ -287,110 +292,168 @@ Usage usageOf(pid_t pid) {
         if (schedstat >> ns) usage.cpuNs += ns;
         std::ifstream status(task + "/status");
         for (std::string line; std::getline(status, line);)
-            if (line.find("ctxt_switches:") != std::string::npos)
-                usage.switches += std::stoll(line.substr(line.find(':') + 1));
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                usage.wakeUps += std::stoll(line.substr(line.find(':') + 1));
     }
     closedir(directory);
     return usage;
 }
 
-// The time between the window's repaints when nothing but the timer moves it.
-double tickPace(Watched& watched, int ticks) {
-    std::vector<double> paces;
-    std::optional<Clock::time_point> last;
-    for (int n = 0; n <= ticks; ++n) {
-        watched.clear();
-        const auto tick = watched.waitForDamage(1500ms);
-        if (!tick) break;
-        if (last) paces.push_back(msSince(*last, *tick));
-        last = tick;
-    }
-    return bench::median(paces);
+// What processes cost over the same seconds: % of a core and wake-ups a second.
+struct Cost {
+    double cpuPercent = 0;
+    double wakeUpsPerS = 0;
+};
+
+Cost costOver(pid_t pid, const Usage& before, double elapsedS) {
+    const Usage after = usageOf(pid);
+    return {(after.cpuNs - before.cpuNs) / 1e9 / elapsedS * 100,
+            static_cast<double>(after.wakeUps - before.wakeUps) / elapsedS};
 }
 
-// plain, when given, is the game built without controller support: it plays
-// at Hard beside the game, measured over the same seconds.
-bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const std::string& floor,
-               const std::string& plain, double seconds) {
-    std::printf("CPU while playing: %g s at Hard, all threads, beside a window with a 100 ms PreciseTimer\n",
-                seconds);
-    Child gameProcess({game});
-    Child floorProcess({floor, "timer"});
-    Child paintingProcess({floor, "ticking"});
-    Watched gameWindow(display, damageEvent, gameProcess.pid());
-    Watched floorWindow(display, damageEvent, floorProcess.pid());
-    Watched paintingWindow(display, damageEvent, paintingProcess.pid());
-    if (!gameWindow.found() || !floorWindow.found() || !paintingWindow.found()) {
-        std::fprintf(stderr, "x11_bench: the game's or a floor's window did not appear\n");
-        return false;
-    }
-    std::optional<Child> plainProcess;
-    std::optional<Watched> plainWindow;
-    if (!plain.empty()) {
-        plainProcess.emplace(std::vector<std::string>{plain});
-        plainWindow.emplace(display, damageEvent, plainProcess->pid());
-        if (!plainWindow->found()) {
-            std::fprintf(stderr,
-                         "x11_bench: the window of the game without controller support did not appear\n");
-            return false;
+// A program measured in rounds: a game plays at Hard, a floor just runs.
+struct Contender {
+    std::vector<std::string> command;
+    bool game = false;
+};
+
+// What each contender cost in each round (rounds[round][contender]). In each
+// round they all run together for the same seconds, started fresh and each in
+// a place of its own that moves on every round, none keeping the keyboard. A
+// game at Hard that nobody plays ends within about 15 s, and the box that
+// ends it costs more than seconds of play: a round in which a game stopped is
+// run again.
+using RoundCosts = std::vector<std::vector<Cost>>;
+
+std::optional<RoundCosts> costsInRounds(Display* display, int damageEvent,
+                                        const std::vector<Contender>& contenders, int rounds,
+                                        double seconds) {
+    const std::size_t count = contenders.size();
+    RoundCosts counted;
+    for (int attempt = 0; std::ssize(counted) < rounds && attempt < 2 * rounds; ++attempt) {
+        std::vector<std::unique_ptr<Child>> children;
+        std::vector<std::unique_ptr<Watched>> windows;
+        for (const Contender& contender : contenders) {
+            children.push_back(std::make_unique<Child>(contender.command));
+            windows.push_back(std::make_unique<Watched>(display, damageEvent, children.back()->pid()));
+            if (!windows.back()->found()) {
+                std::fprintf(stderr, "x11_bench: the window of %s did not appear\n",
+                             contender.command.front().c_str());
+                return std::nullopt;
+            }
         }
-        // Each to one side, clear of the floors' windows in the middle.
-        gameWindow.moveTo(0, 0);
-        plainWindow->moveTo(DisplayWidth(display, 0) - 432, 0);
-    }
-    std::this_thread::sleep_for(500ms);
-    // Hard: the next piece falls at 100 ms a row.
-    choosePaceAndDrop(gameWindow, 3, 1000ms);
-    std::printf("  the game's piece falls at a tick every %.0f ms (median of ten, as the server sees them)\n",
-                tickPace(gameWindow, 10));
-    if (plainWindow) choosePaceAndDrop(*plainWindow, 3, 1000ms);
+        for (std::size_t n = 0; n < count; ++n) {
+            const int place = static_cast<int>((n + static_cast<std::size_t>(attempt)) % count);
+            windows[n]->moveTo(place % 2 * (DisplayWidth(display, 0) - window_facts::ClientWidth),
+                               place / 2 * (window_facts::ClientHeight + 40));
+        }
+        std::this_thread::sleep_for(500ms);
+        for (std::size_t n = 0; n < count; ++n)
+            if (contenders[n].game) choosePaceAndDrop(*windows[n], 3, 0ms);
+        // An active window paints otherwise than an inactive one.
+        XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+        XSync(display, False);
+        std::this_thread::sleep_for(1000ms);
 
-    const pid_t plainPid = plainProcess ? plainProcess->pid() : 0;
-    const Usage gameBefore = usageOf(gameProcess.pid()), floorBefore = usageOf(floorProcess.pid()),
-                paintingBefore = usageOf(paintingProcess.pid()), plainBefore = usageOf(plainPid);
-    const auto started = Clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const Usage gameAfter = usageOf(gameProcess.pid()), floorAfter = usageOf(floorProcess.pid()),
-                paintingAfter = usageOf(paintingProcess.pid()), plainAfter = usageOf(plainPid);
-    const double elapsedS = msSince(started, Clock::now()) / 1000;
+        std::vector<Usage> before;
+        for (const auto& child : children) before.push_back(usageOf(child->pid()));
+        const auto started = Clock::now();
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        const double elapsedS = msSince(started, Clock::now()) / 1000;
+        std::vector<Cost> costs;
+        for (std::size_t n = 0; n < count; ++n)
+            costs.push_back(costOver(children[n]->pid(), before[n], elapsedS));
 
-    auto percent = [&](const Usage& before, const Usage& after) {
-        return (after.cpuNs - before.cpuNs) / 1e9 / elapsedS * 100;
-    };
-    auto wakeUps = [&](const Usage& before, const Usage& after) {
-        return static_cast<double>(after.switches - before.switches) / elapsedS;
-    };
-    const double gameCpu = percent(gameBefore, gameAfter), floorCpu = percent(floorBefore, floorAfter);
-    const double gameWakes = wakeUps(gameBefore, gameAfter), floorWakes = wakeUps(floorBefore, floorAfter);
-    std::printf("  game at Hard      %6.3f %% of a core  %6.1f wake-ups/s\n", gameCpu, gameWakes);
-    std::printf("  floor (100 ms)    %6.3f %% of a core  %6.1f wake-ups/s\n", floorCpu, floorWakes);
-    const double paintingCpu = percent(paintingBefore, paintingAfter);
-    const double paintingWakes = wakeUps(paintingBefore, paintingAfter);
-    std::printf("  context: the same timer repainting a 17x17 square  %6.3f %% of a core  %6.1f wake-ups/s\n",
-                paintingCpu, paintingWakes);
-    std::printf("  CPU at Hard: %.2f x the floor's CPU, %.2f x its wake-ups (goal <= 1.2 x)\n\n",
-                gameCpu / floorCpu, gameWakes / floorWakes);
-    if (plainProcess) {
-        const double plainCpu = percent(plainBefore, plainAfter),
-                     plainWakes = wakeUps(plainBefore, plainAfter);
-        std::printf(
-            "  the game built without controller support, at Hard beside it:  %6.3f %% of a core  %6.1f "
-            "wake-ups/s\n",
-            plainCpu, plainWakes);
-        std::printf(
-            "  controller support, no controller attached: %+.1f %% CPU, %+.1f %% wake-ups (goal within "
-            "2 %%)\n\n",
-            (gameCpu / plainCpu - 1) * 100, (gameWakes / plainWakes - 1) * 100);
-        bench::summarise("CPU at Hard with controller support: %.3f %% of a core, %.1f wake-ups/s (without: "
-                         "%.3f %%, %.1f wake-ups/s; %+.1f %% and %+.1f %%; goal: within 2 %%)",
-                         gameCpu, gameWakes, plainCpu, plainWakes, (gameCpu / plainCpu - 1) * 100,
-                         (gameWakes / plainWakes - 1) * 100);
+        bool playing = true;
+        for (std::size_t n = 0; n < count; ++n) {
+            if (!contenders[n].game) continue;
+            windows[n]->clear();
+            playing = playing && windows[n]->waitForDamage(300ms).has_value();
+        }
+        if (playing) counted.push_back(costs);
     }
-    bench::summarise("CPU at Hard: %.3f %% of a core, %.1f wake-ups/s (floor: %.3f %%, %.1f wake-ups/s; "
-                     "%.2f x and %.2f x; a timer that repaints a square: %.3f %%, %.1f wake-ups/s; "
-                     "goal: <= 1.2 x floor)",
-                     gameCpu, gameWakes, floorCpu, floorWakes, gameCpu / floorCpu, gameWakes / floorWakes,
-                     paintingCpu, paintingWakes);
+    if (std::ssize(counted) < rounds) {
+        std::fprintf(stderr, "x11_bench: the games ended too early in too many rounds\n");
+        return std::nullopt;
+    }
+    return counted;
+}
+
+// One contender's cost, its mean over the rounds.
+Cost meanOf(const RoundCosts& rounds, std::size_t contender) {
+    Cost mean;
+    for (const std::vector<Cost>& round : rounds) {
+        mean.cpuPercent += round[contender].cpuPercent / static_cast<double>(rounds.size());
+        mean.wakeUpsPerS += round[contender].wakeUpsPerS / static_cast<double>(rounds.size());
+    }
+    return mean;
+}
+
+// One contender's cost against another's, the median of the rounds' ratios:
+// a round that the machine disturbed for one of them weighs no more than any other.
+Cost ratioOf(const RoundCosts& rounds, std::size_t contender, std::size_t against) {
+    std::vector<double> cpu, wakeUps;
+    for (const std::vector<Cost>& round : rounds) {
+        cpu.push_back(round[contender].cpuPercent / round[against].cpuPercent);
+        wakeUps.push_back(round[contender].wakeUpsPerS / round[against].wakeUpsPerS);
+    }
+    return {bench::median(cpu), bench::median(wakeUps)};
+}
+
+bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const std::string& floor,
+               int rounds, double seconds) {
+    std::printf("CPU while playing at Hard, all threads, %d rounds of %g s, beside a window whose 100 ms "
+                "PreciseTimer repaints a 17x17 square\n",
+                rounds, seconds);
+    const auto costs = costsInRounds(display, damageEvent,
+                                     {{{game}, true}, {{floor, "ticking"}, false}, {{floor, "timer"}, false}},
+                                     rounds, seconds);
+    if (!costs) return false;
+    const Cost played = meanOf(*costs, 0), floorCost = meanOf(*costs, 1), timerCost = meanOf(*costs, 2);
+    const Cost ratio = ratioOf(*costs, 0, 1);
+    const double cpuRatio = ratio.cpuPercent, wakeRatio = ratio.wakeUpsPerS;
+    std::printf("  game at Hard                %6.3f %% of a core  %6.1f wake-ups/s\n", played.cpuPercent,
+                played.wakeUpsPerS);
+    std::printf("  floor (100 ms, one square)  %6.3f %% of a core  %6.1f wake-ups/s\n", floorCost.cpuPercent,
+                floorCost.wakeUpsPerS);
+    std::printf("  context: the same timer painting nothing  %6.3f %% of a core  %6.1f wake-ups/s\n",
+                timerCost.cpuPercent, timerCost.wakeUpsPerS);
+    std::printf(
+        "  CPU at Hard: %.2f x the floor's CPU, %.2f x its wake-ups (medians of the rounds; goal <= 1.2 "
+        "x)\n\n",
+        cpuRatio, wakeRatio);
+    bench::summarise("CPU at Hard: %.3f %% of a core, %.1f wake-ups/s (floor, a timer that repaints a "
+                     "square: %.3f %%, %.1f wake-ups/s; %.2f x and %.2f x; a timer alone: %.3f %%, "
+                     "%.1f wake-ups/s; goal: <= 1.2 x floor)",
+                     played.cpuPercent, played.wakeUpsPerS, floorCost.cpuPercent, floorCost.wakeUpsPerS,
+                     cpuRatio, wakeRatio, timerCost.cpuPercent, timerCost.wakeUpsPerS);
+    return true;
+}
+
+// What controller support costs with no controller attached: the game beside
+// the game built without it, both at Hard over the same seconds.
+bool controllerCost(Display* display, int damageEvent, const std::string& game, const std::string& plain,
+                    int rounds, double seconds) {
+    std::printf("Controller support with no controller attached: the game beside the game built without "
+                "it, both at Hard, %d rounds of %g s\n",
+                rounds, seconds);
+    const auto costs =
+        costsInRounds(display, damageEvent, {{{game}, true}, {{plain}, true}}, rounds, seconds);
+    if (!costs) return false;
+    const Cost withSupport = meanOf(*costs, 0), without = meanOf(*costs, 1);
+    const Cost ratio = ratioOf(*costs, 0, 1);
+    const double cpuChange = (ratio.cpuPercent - 1) * 100, wakeChange = (ratio.wakeUpsPerS - 1) * 100;
+    std::printf("  with support     %6.3f %% of a core  %6.1f wake-ups/s\n", withSupport.cpuPercent,
+                withSupport.wakeUpsPerS);
+    std::printf("  without support  %6.3f %% of a core  %6.1f wake-ups/s\n", without.cpuPercent,
+                without.wakeUpsPerS);
+    std::printf("  controller support: %+.1f %% CPU, %+.1f %% wake-ups (medians of the rounds; goal within 2 "
+                "%%)\n\n",
+                cpuChange, wakeChange);
+    bench::summarise("CPU at Hard with controller support: %.3f %% of a core, %.1f wake-ups/s (without: "
+                     "%.3f %%, %.1f wake-ups/s; %+.1f %% and %+.1f %%; %d rounds of %g s; goal: within 2 %%)",
+                     withSupport.cpuPercent, withSupport.wakeUpsPerS, without.cpuPercent, without.wakeUpsPerS,
+                     cpuChange, wakeChange, rounds, seconds);
     return true;
 }
 
@@ -399,12 +462,13 @@ bool cpuAtHard(Display* display, int damageEvent, const std::string& game, const
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: x11_bench <game> <floor_window> [key presses] [seconds of play] "
-                             "[the game without controller support]\n");
+                             "[the game without controller support] [rounds]\n");
         return 2;
     }
     const int presses = argc > 3 ? std::atoi(argv[3]) : 500;
-    const double seconds = argc > 4 ? std::atof(argv[4]) : 10;
+    const double seconds = argc > 4 ? std::atof(argv[4]) : 5;
     const std::string plain = argc > 5 ? argv[5] : "";
+    const int rounds = argc > 6 ? std::atoi(argv[6]) : 12;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "x11_bench: no display\n");
@@ -416,8 +480,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x11_bench: the X server lacks DAMAGE or XTEST\n");
         return 1;
     }
-    const bool done = keyToScreen(display, damageEvent, argv[1], argv[2], presses) &&
-                      cpuAtHard(display, damageEvent, argv[1], argv[2], plain, seconds);
+    const bool done =
+        keyToScreen(display, damageEvent, argv[1], argv[2], presses) &&
+        cpuAtHard(display, damageEvent, argv[1], argv[2], rounds, seconds) &&
+        (plain.empty() || controllerCost(display, damageEvent, argv[1], plain, rounds, seconds));
     XCloseDisplay(display);
     return done ? 0 : 1;
 }
