@@ -17,10 +17,9 @@ set(program "${PREFIX}/bin/dropla")
 set(entry "${PREFIX}/share/applications/${APP_ID}.desktop")
 set(metainfo "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
 set(icons "${PREFIX}/share/icons/hicolor")
-set(icon "${icons}/32x32/apps/dropla.xpm")
 set(svg "${icons}/scalable/apps/dropla.svg")
-set(png_sizes 16 24 48 64 128 256)
-foreach(path IN ITEMS "${program}" "${entry}" "${metainfo}" "${icon}" "${svg}" "${PREFIX}/share/man/man6/dropla.6.gz"
+set(png_sizes 16 24 32 48 64 128 256)
+foreach(path IN ITEMS "${program}" "${entry}" "${metainfo}" "${svg}" "${PREFIX}/share/man/man6/dropla.6.gz"
                       "${PREFIX}/share/doc/dropla/copyright" "${PREFIX}/share/doc/dropla/changelog.gz")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
@@ -45,13 +44,12 @@ if(NOT exec STREQUAL "Exec=dropla" OR NOT icon_name STREQUAL "Icon=dropla")
   message(FATAL_ERROR "entry starts '${exec}' with '${icon_name}'")
 endif()
 
-# One 32 x 32 picture in at most 256 colours, one character a pixel.
-file(STRINGS "${icon}" header REGEX "^\"[0-9]+ [0-9]+ [0-9]+ [0-9]+\"" LIMIT_COUNT 1)
-if(NOT header MATCHES "^\"32 32 ([0-9]+) 1\"")
-  message(FATAL_ERROR "icon header: ${header}")
-endif()
-if(CMAKE_MATCH_1 GREATER 256)
-  message(FATAL_ERROR "icon has ${CMAKE_MATCH_1} colours")
+# The hand-made picture is one 32 x 32 image in at most 256 colours: a PNG of
+# a palette (colour type 3) of at most 8 bits an index, read from its header
+# after the width and the height.
+file(READ "${icons}/32x32/apps/dropla.png" header OFFSET 24 LIMIT 2 HEX)
+if(NOT header MATCHES "^0[1248]03$")
+  message(FATAL_ERROR "the 32 px icon is not a picture of a palette: bit depth and colour type ${header}")
 endif()
 
 # Each PNG is the size its folder names, read from the PNG header: the
@@ -72,7 +70,7 @@ foreach(size IN LISTS png_sizes)
   endif()
 endforeach()
 
-# The scalable icon is drawn on the same 32-unit grid as the XPM.
+# The scalable icon is drawn on the same 32-unit grid as the hand-made picture.
 file(READ "${svg}" drawing)
 if(NOT drawing MATCHES "<svg[^>]* viewBox=\"0 0 32 32\"")
   message(FATAL_ERROR "${svg} is not a 32 x 32 drawing")
