@@ -61,9 +61,12 @@ void FormDropla::paintEvent(QPaintEvent* event) {
 
 void FormDropla::paintCells(QPainter& painter, game::Grid grid, const QRegion& exposed) const {
     const CellState& state = cells(grid);
+    // A tick exposes a few cells of the 250: the bounds of what is exposed
+    // rule out the rest before the exact, dearer test.
+    const QRectF bounds = exposed.boundingRect();
     for (int index = 0; index < game::gridSize(grid); ++index) {
         const QRectF outer = cellRect(grid, index);
-        if (!exposed.intersects(outer.toAlignedRect())) continue;
+        if (!outer.intersects(bounds) || !exposed.intersects(outer.toAlignedRect())) continue;
         painter.fillRect(outer, toQColor(state.border[index]));
         if (state.solid[index]) painter.fillRect(outer.adjusted(1, 1, -1, -1), toQColor(state.fill[index]));
     }
