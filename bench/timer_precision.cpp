@@ -302,8 +302,9 @@ int main(int argc, char** argv) {
     const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
     const double secondsInPlay = argc > 3 ? std::atof(argv[3]) : 30;
 
-    const std::string platform =
-        desktop.empty() ? "the offscreen platform" : desktop + " (" + QGuiApplication::platformName().toStdString() + ")";
+    const std::string platform = desktop.empty()
+                                     ? "the offscreen platform"
+                                     : desktop + " (" + QGuiApplication::platformName().toStdString() + ")";
     std::printf("Timer1 pace on %s, %g s per run, %d runs\n\n", platform.c_str(), seconds, runs);
     char inPlay[160];
     std::snprintf(

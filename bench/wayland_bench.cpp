@@ -10,8 +10,9 @@
 // of presses. The game runs at the pace it starts at (Novice, 250 ms a row):
 // each block of presses waits for a tick's damage, then presses twice inside
 // the gap before the next one, so that a tick's frame is never taken for a
-// key's, each press at another point of the compositor's frame. The floor gets its presses at the same pace. Game and floor take
-// turns in blocks, each started afresh on the compositor.
+// key's, each press at another point of the compositor's frame. The floor
+// gets its presses at the same pace. Game and floor take turns in blocks,
+// each started afresh on the compositor.
 // Usage: wayland_bench <compositor> <output window title> <Wayland socket> <game> <floor_window>
 //                      [key presses for each, default 100]
 // Needs DISPLAY (the X server the compositor shows on) and the runtime folder
@@ -279,11 +280,13 @@ std::optional<Window> outputWindow(Display* display, const std::string& title) {
 
 int main(int argc, char** argv) {
     if (argc < 6) {
-        std::fprintf(stderr, "usage: wayland_bench <compositor> <output window title> <Wayland socket> <game> "
-                             "<floor_window> [key presses, default 100]\n");
+        std::fprintf(stderr,
+                     "usage: wayland_bench <compositor> <output window title> <Wayland socket> <game> "
+                     "<floor_window> [key presses, default 100]\n");
         return 2;
     }
-    const std::string compositor = argv[1], title = argv[2], socket = argv[3], game = argv[4], floor = argv[5];
+    const std::string compositor = argv[1], title = argv[2], socket = argv[3], game = argv[4],
+                      floor = argv[5];
     const int presses = argc > 6 ? std::atoi(argv[6]) : 100;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -320,12 +323,13 @@ int main(int argc, char** argv) {
     gameLatencies.print("game (Left/Right on a falling piece)");
     floorLatencies.print("floor (bare window, one 17x17 square)");
     const double ratio = floorLatencies.p99() > 0 ? gameLatencies.p99() / floorLatencies.p99() : 0;
-    std::printf("  key to screen p99 on %s: %.2f ms, %.2f x the floor (goal <= 1.5 x)\n\n", compositor.c_str(),
-                gameLatencies.p99(), ratio);
-    bench::summarise("key to screen p99 on %s: %.2f ms (floor: %.2f ms, %.2f x; p50 %.2f / %.2f ms, max %.2f / "
-                     "%.2f ms; goal: <= 1.5 x floor)",
-                     compositor.c_str(), gameLatencies.p99(), floorLatencies.p99(), ratio, gameLatencies.p50(),
-                     floorLatencies.p50(), gameLatencies.max(), floorLatencies.max());
+    std::printf("  key to screen p99 on %s: %.2f ms, %.2f x the floor (goal <= 1.5 x)\n\n",
+                compositor.c_str(), gameLatencies.p99(), ratio);
+    bench::summarise(
+        "key to screen p99 on %s: %.2f ms (floor: %.2f ms, %.2f x; p50 %.2f / %.2f ms, max %.2f / "
+        "%.2f ms; goal: <= 1.5 x floor)",
+        compositor.c_str(), gameLatencies.p99(), floorLatencies.p99(), ratio, gameLatencies.p50(),
+        floorLatencies.p50(), gameLatencies.max(), floorLatencies.max());
     XCloseDisplay(display);
     return 0;
 }

@@ -80,6 +80,7 @@ start_compositor() { start_service "$@"; }
 # in the X display, as every test and benchmark starts it; each sets
 # `output`, the title its output window on the X display begins with.
 # weston through its X11 backend (its headless backend has no keyboard).
+# shellcheck disable=SC2034 # output: read by the scripts that source this file
 start_weston() {
   # weston drops input while it fades its desktop in (weston 14 fades for
   # about 1.5 s); without the fade it takes keys as soon as it shows a window.
@@ -90,6 +91,7 @@ start_weston() {
 }
 
 # mutter needs the session bus (start_session_bus).
+# shellcheck disable=SC2034 # output: read by the scripts that source this file
 start_mutter() {
   # Without --no-x11 its XWayland would take the lowest free X display.
   if [[ $(mutter --help 2>&1) == *--nested* ]]; then
@@ -110,6 +112,7 @@ start_mutter() {
 }
 
 # KWin needs the session bus; its scripts' output goes to kwin.log.
+# shellcheck disable=SC2034 # output: read by the scripts that source this file
 start_kwin() {
   mkdir -p "$scratch/config"
   local kwin
