@@ -302,10 +302,11 @@ int main(int argc, char** argv) {
     const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
     const double secondsInPlay = argc > 3 ? std::atof(argv[3]) : 30;
 
-    const std::string platform = desktop.empty()
-                                     ? "the offscreen platform"
-                                     : desktop + " (" + QGuiApplication::platformName().toStdString() + ")";
-    std::printf("Timer1 pace on %s, %g s per run, %d runs\n\n", platform.c_str(), seconds, runs);
+    if (desktop.empty())
+        std::printf("Timer1 pace on the offscreen platform, %g s per run, %d runs\n\n", seconds, runs);
+    else
+        std::printf("Timer1 pace on %s (Qt's %s platform), %d runs\n\n", desktop.c_str(),
+                    qPrintable(QGuiApplication::platformName()), runs);
     char inPlay[160];
     std::snprintf(
         inPlay, sizeof inPlay,
