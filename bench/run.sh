@@ -58,7 +58,7 @@ fi
 echo
 echo "== Key to screen on Wayland compositors, nested in Xvfb =="
 if command -v Xvfb >/dev/null; then
-  "$here/wayland.sh" "$build" 100
+  "$here/wayland.sh" "$build" 150
 else
   echo "Xvfb is missing: no figures on Wayland compositors (tools/setup.sh installs it)"
 fi

@@ -8,12 +8,12 @@
 # in an Xvfb of its own as the smoke tests start them, beside the floor on the
 # same compositor (bench/wayland_bench.cpp); then Timer1's pace at 20 ms in
 # play on weston. A compositor that is not installed is skipped.
-# Usage: bench/wayland.sh [build dir, default build/default] [key presses, default 100]
+# Usage: bench/wayland.sh [build dir, default build/default] [key presses, default 150]
 # shellcheck source=tests/ui/smoke_harness.sh
 source "$(dirname "$(realpath "$0")")/../tests/ui/smoke_harness.sh"
 
 build=${1:-build/default}
-presses=${2:-100}
+presses=${2:-150}
 bench_dir="$build/bench"
 socket="dropla-bench"
 

@@ -14,7 +14,7 @@
 // gets its presses at the same pace. Game and floor take turns in blocks,
 // each started afresh on the compositor.
 // Usage: wayland_bench <compositor> <output window title> <Wayland socket> <game> <floor_window>
-//                      [key presses for each, default 100]
+//                      [key presses for each, default 150]
 // Needs DISPLAY (the X server the compositor shows on) and the runtime folder
 // of the compositor's socket.
 
@@ -282,12 +282,12 @@ int main(int argc, char** argv) {
     if (argc < 6) {
         std::fprintf(stderr,
                      "usage: wayland_bench <compositor> <output window title> <Wayland socket> <game> "
-                     "<floor_window> [key presses, default 100]\n");
+                     "<floor_window> [key presses, default 150]\n");
         return 2;
     }
     const std::string compositor = argv[1], title = argv[2], socket = argv[3], game = argv[4],
                       floor = argv[5];
-    const int presses = argc > 6 ? std::atoi(argv[6]) : 100;
+    const int presses = argc > 6 ? std::atoi(argv[6]) : 150;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "wayland_bench: no X display\n");
