@@ -56,8 +56,17 @@ else
   echo "Xvfb is missing: no figures on an X server (tools/setup.sh installs it)"
 fi
 echo
+echo "== Key to screen on Wayland compositors, nested in Xvfb =="
+if command -v Xvfb >/dev/null; then
+  "$here/wayland.sh" "$build" 150
+else
+  echo "Xvfb is missing: no figures on Wayland compositors (tools/setup.sh installs it)"
+fi
+echo
 echo "== Summary (load average $(cut -d' ' -f1-3 /proc/loadavg)) =="
-for name in "key to screen p99" "controller to screen p50" "Timer1 at 20 ms in play" "start-up vs text floor" \
-  "peak RSS vs text floor" "CPU at Hard" "CPU at Hard with controller support"; do
+for name in "key to screen p99" "key to screen p99 on weston" "key to screen p99 on mutter" \
+  "key to screen p99 on KWin" "controller to screen p50" "Timer1 at 20 ms in play" \
+  "Timer1 at 20 ms in play on weston" "start-up vs text floor" "peak RSS vs text floor" "CPU at Hard" \
+  "CPU at Hard with controller support"; do
   grep -F "$name:" "$DROPLA_BENCH_SUMMARY" || echo "$name: not measured"
 done

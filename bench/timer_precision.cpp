@@ -5,8 +5,11 @@
 // How closely Timer1 keeps its pace on the offscreen platform: ticks per
 // second, mean, p50 and p99 interval, and achieved / intended tick rate. The
 // figure for Timer1 at 20 ms in play also goes to the summary of `make bench`.
+// Given a desktop's name, it measures Timer1 at 20 ms in play alone, on the
+// platform QT_QPA_PLATFORM names (a compositor's, say), and names the
+// summary's line after that desktop.
 // Usage: timer_precision [seconds per run, default 10] [runs, default 3]
-//                        [seconds of play at 20 ms per run, default 30]
+//                        [seconds of play at 20 ms per run, default 30] [desktop]
 
 #include "fonts.h"
 #include "form_dropla.h"
@@ -25,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -289,7 +293,8 @@ std::vector<Run> repeat(int runs, const std::function<Run()>& measure) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::string desktop = argc > 4 ? argv[4] : "";
+    if (desktop.empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installFonts();
@@ -297,14 +302,20 @@ int main(int argc, char** argv) {
     const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
     const double secondsInPlay = argc > 3 ? std::atof(argv[3]) : 30;
 
-    std::printf("Timer1 pace on the offscreen platform, %g s per run, %d runs\n\n", seconds, runs);
+    if (desktop.empty())
+        std::printf("Timer1 pace on the offscreen platform, %g s per run, %d runs\n\n", seconds, runs);
+    else
+        std::printf("Timer1 pace on %s (Qt's %s platform), %d runs\n\n", desktop.c_str(),
+                    qPrintable(QGuiApplication::platformName()), runs);
     char inPlay[160];
     std::snprintf(
         inPlay, sizeof inPlay,
         "Timer1 at 20 ms in play (a click on Hard, then 80 settled pieces), %g s per run, a new game "
         "wherever one ended:",
         secondsInPlay);
-    report(inPlay, 20, timer1At20InPlay(secondsInPlay, runs), "Timer1 at 20 ms in play");
+    const std::string summary = "Timer1 at 20 ms in play" + (desktop.empty() ? "" : " on " + desktop);
+    report(inPlay, 20, timer1At20InPlay(secondsInPlay, runs), summary.c_str());
+    if (!desktop.empty()) return 0;
     report("A PreciseTimer at 20 ms, like Timer1, beside the live window playing at Hard:", 20,
            repeat(runs, [&] { return referenceTimer(20, seconds); }));
     report("Timer1 after a click on Hard (100 ms, one less per settled piece), held against its interval:",

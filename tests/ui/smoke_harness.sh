@@ -76,6 +76,53 @@ start_service() {
 }
 start_compositor() { start_service "$@"; }
 
+# start_weston, start_mutter and start_kwin <socket>: the compositor nested
+# in the X display, as every test and benchmark starts it; each sets
+# `output`, the title its output window on the X display begins with.
+# weston through its X11 backend (its headless backend has no keyboard).
+# shellcheck disable=SC2034 # output: read by the scripts that source this file
+start_weston() {
+  # weston drops input while it fades its desktop in (weston 14 fades for
+  # about 1.5 s); without the fade it takes keys as soon as it shows a window.
+  printf '[core]\nidle-time=0\n[shell]\nstartup-animation=none\n' >"$scratch/weston.ini"
+  start_compositor weston "$1" weston --backend=x11-backend.so --use-pixman --width=800 --height=600 \
+    --socket="$1" --config="$scratch/weston.ini"
+  output="Weston Compositor - screen0"
+}
+
+# mutter needs the session bus (start_session_bus).
+# shellcheck disable=SC2034 # output: read by the scripts that source this file
+start_mutter() {
+  # Without --no-x11 its XWayland would take the lowest free X display.
+  if [[ $(mutter --help 2>&1) == *--nested* ]]; then
+    start_compositor mutter "$1" env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 MUTTER_DEBUG_DUMMY_MONITOR_SCALES=1 \
+      mutter --wayland --nested --no-x11 --wayland-display "$1"
+    output=mutter
+  else
+    # mutter 50 runs nested no more. Its development kit shows a virtual
+    # monitor of mutter's, pixel for pixel, in a window on the X display,
+    # through a PipeWire screen cast, and passes that window's keys and
+    # pointer on to mutter: a program is played and read there as in a
+    # nested mutter.
+    start_service pipewire pipewire-0 pipewire
+    start_service wireplumber pipewire-0-manager wireplumber
+    start_compositor mutter "$1" mutter --wayland --devkit --no-x11 --wayland-display "$1"
+    output="Mutter Development Kit"
+  fi
+}
+
+# KWin needs the session bus; its scripts' output goes to kwin.log.
+# shellcheck disable=SC2034 # output: read by the scripts that source this file
+start_kwin() {
+  mkdir -p "$scratch/config"
+  local kwin
+  kwin=$(kwin_copy "$scratch/bin")
+  start_compositor kwin "$1" env XDG_CONFIG_HOME="$scratch/config" QT_LOGGING_RULES="kwin_scripting.debug=true" \
+    "$kwin" --x11-display "$DISPLAY" --socket "$1" --width 1024 --height 768
+  # KWin names its window after its version and socket as well.
+  output="KDE Wayland Compositor"
+}
+
 # play_game <socket> <driver arguments...>: the game, native on Wayland and
 # kept from the X display, played by the driver to its end; it must then exit
 # with status 0. Its output goes to dropla.log; the array game_env adds to

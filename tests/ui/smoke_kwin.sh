@@ -19,10 +19,7 @@ harness_begin "$@"
 start_xvfb 1280x1024
 start_session_bus
 socket="dropla-smoke"
-mkdir "$scratch/config"
-kwin=$(kwin_copy "$scratch/bin")
-start_compositor kwin "$socket" env XDG_CONFIG_HOME="$scratch/config" QT_LOGGING_RULES="kwin_scripting.debug=true" \
-  "$kwin" --x11-display "$DISPLAY" --socket "$socket" --width 1024 --height 768
+start_kwin "$socket"
 # kwin_windows.sh asks KWin for its windows while the Pause box is open.
-play_game "$socket" wayland kwin "KDE Wayland Compositor" 75 "$here/kwin_windows.sh $scratch/kwin.log"
+play_game "$socket" wayland kwin "$output" 75 "$here/kwin_windows.sh $scratch/kwin.log"
 echo "PASS: played on KWin to the end; neither window offered maximise; the game ended with status 0"

@@ -19,21 +19,7 @@ harness_begin "$@"
 start_xvfb 1280x1024
 start_session_bus
 socket="dropla-smoke"
-# Without --no-x11 its XWayland would take the lowest free X display.
-if [[ $(mutter --help 2>&1) == *--nested* ]]; then
-  start_compositor mutter "$socket" env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 MUTTER_DEBUG_DUMMY_MONITOR_SCALES=1 \
-    mutter --wayland --nested --no-x11 --wayland-display "$socket"
-  output=mutter
-else
-  # mutter 50 runs nested no more. Its development kit shows a virtual
-  # monitor of mutter's, pixel for pixel, in a window on the X display,
-  # through a PipeWire screen cast, and passes that window's keys and pointer
-  # on to mutter: the game is played and read there as in a nested mutter.
-  start_service pipewire pipewire-0 pipewire
-  start_service wireplumber pipewire-0-manager wireplumber
-  start_compositor mutter "$socket" mutter --wayland --devkit --no-x11 --wayland-display "$socket"
-  output="Mutter Development Kit"
-fi
+start_mutter "$socket"
 # The game's side of the protocol tells whether it named the box modal.
 game_env=(WAYLAND_DEBUG=client)
 play_game "$socket" wayland mutter "$output" 75

@@ -18,10 +18,6 @@ source "$(dirname "$(realpath "$0")")/smoke_harness.sh"
 harness_begin "$@"
 start_xvfb 1024x768
 socket="dropla-smoke"
-# weston drops input while it fades its desktop in (weston 14 fades for about
-# 1.5 s); without the fade it takes keys as soon as it shows the game.
-printf '[core]\nidle-time=0\n[shell]\nstartup-animation=none\n' >"$scratch/weston.ini"
-start_compositor weston "$socket" weston --backend=x11-backend.so --use-pixman --width=800 --height=600 \
-  --socket="$socket" --config="$scratch/weston.ini"
-play_game "$socket" wayland weston "Weston Compositor - screen0" 75
+start_weston "$socket"
+play_game "$socket" wayland weston "$output" 75
 echo "PASS: played on weston to the end; the game ended with status 0"
