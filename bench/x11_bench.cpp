@@ -331,25 +331,28 @@ std::optional<RoundCosts> costsInRounds(Display* display, int damageEvent,
     const std::size_t count = contenders.size();
     RoundCosts counted;
     for (int attempt = 0; std::ssize(counted) < rounds && attempt < 2 * rounds; ++attempt) {
-        std::vector<std::unique_ptr<Child>> children;
-        std::vector<std::unique_ptr<Watched>> windows;
-        for (const Contender& contender : contenders) {
-            children.push_back(std::make_unique<Child>(contender.command));
-            windows.push_back(std::make_unique<Watched>(display, damageEvent, children.back()->pid()));
-            if (!windows.back()->found()) {
+        // Each round starts them, and sets their pace, in another order.
+        const auto nth = [&](std::size_t k) { return (k + static_cast<std::size_t>(attempt)) % count; };
+        std::vector<std::unique_ptr<Child>> children(count);
+        std::vector<std::unique_ptr<Watched>> windows(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t n = nth(k);
+            children[n] = std::make_unique<Child>(contenders[n].command);
+            windows[n] = std::make_unique<Watched>(display, damageEvent, children[n]->pid());
+            if (!windows[n]->found()) {
                 std::fprintf(stderr, "x11_bench: the window of %s did not appear\n",
-                             contender.command.front().c_str());
+                             contenders[n].command.front().c_str());
                 return std::nullopt;
             }
         }
         for (std::size_t n = 0; n < count; ++n) {
-            const int place = static_cast<int>((n + static_cast<std::size_t>(attempt)) % count);
+            const int place = static_cast<int>(nth(n));
             windows[n]->moveTo(place % 2 * (DisplayWidth(display, 0) - window_facts::ClientWidth),
                                place / 2 * (window_facts::ClientHeight + 40));
         }
         std::this_thread::sleep_for(500ms);
-        for (std::size_t n = 0; n < count; ++n)
-            if (contenders[n].game) choosePaceAndDrop(*windows[n], 3, 0ms);
+        for (std::size_t k = 0; k < count; ++k)
+            if (contenders[nth(k)].game) choosePaceAndDrop(*windows[nth(k)], 3, 0ms);
         // An active window paints otherwise than an inactive one.
         XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
         XSync(display, False);

@@ -31,11 +31,21 @@ template <typename Question> auto askReader(const Picture& picture, Question que
     return question(reader);
 }
 
+constexpr int LargestOffered = 128;
+
 class LazyPictures : public QIconEngine {
 public:
+    // The sizes offered to whoever takes the whole set. That is an X11
+    // window: it hands every offered size to the window manager at once, in
+    // one property copied to the server at start. Window managers draw title
+    // bars and switchers at 128 px at most, even on a screen of twice the
+    // density, and a dock finds the installed icon through the app id; the
+    // 256 px picture, 72 % of the pixels of the set, is only drawn when asked
+    // for.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const Picture& picture : pictures()) sizes.append(picture.size);
+        for (const Picture& picture : pictures())
+            if (picture.size.width() <= LargestOffered) sizes.append(picture.size);
         return sizes;
     }
 

@@ -21,6 +21,8 @@ namespace {
 
 struct IconSize {
     int pixels;
+    // Among the sizes an X11 window hands its window manager all at once.
+    bool offered;
 };
 
 std::string rowName(IconSize size) { return std::to_string(size.pixels) + "px"; }
@@ -33,14 +35,14 @@ protected:
 
 TEST_P(WindowIcon, HoldsThisSize) {
     const QSize size(GetParam().pixels, GetParam().pixels);
-    EXPECT_TRUE(form.windowIcon().availableSizes().contains(size))
-        << "no " << rowName(GetParam()) << " picture";
+    EXPECT_EQ(form.windowIcon().availableSizes().contains(size), GetParam().offered) << rowName(GetParam());
     EXPECT_EQ(form.windowIcon().pixmap(size).size(), size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowIcon,
-                         ::testing::Values(IconSize{16}, IconSize{24}, IconSize{32}, IconSize{48},
-                                           IconSize{64}, IconSize{128}, IconSize{256}),
+                         ::testing::Values(IconSize{16, true}, IconSize{24, true}, IconSize{32, true},
+                                           IconSize{48, true}, IconSize{64, true}, IconSize{128, true},
+                                           IconSize{256, false}),
                          RowNames());
 
 // At whole multiples of 32 px the cells keep the nine colours of the design;
