@@ -53,7 +53,7 @@ soak: build-asan
 leakcheck: build
 	tests/robustness/leakcheck.sh $(BUILD)/tests/robustness/dropla_leak_game
 
-# Figures, not a test: neither `make test` nor CI runs them. About 7 minutes.
+# Figures, not a test: neither `make test` nor CI runs them. About 12 minutes.
 bench: build
 	bench/run.sh $(BUILD)
 
