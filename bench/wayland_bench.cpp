@@ -18,6 +18,7 @@
 // Needs DISPLAY (the X server the compositor shows on) and the runtime folder
 // of the compositor's socket.
 
+#include "damage.h"
 #include "stats.h"
 #include "summary.h"
 #include "x_windows.h"
@@ -46,12 +47,10 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Latencies;
+using bench::msSince;
 using namespace std::chrono_literals;
-
-double msSince(Clock::time_point start, Clock::time_point end) {
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
 
 // A program native on the compositor: kept from the X display, on the
 // compositor's socket. Stopped when it goes out of scope.
@@ -93,11 +92,10 @@ private:
 
 // The compositor's output window: keys go to it through XTEST, and its
 // damage shows what the compositor has drawn.
-class Output {
+class Output : public bench::DamageWatch {
 public:
     Output(Display* display, int damageEvent, Window window)
-        : display_(display), damageEvent_(damageEvent), window_(window),
-          damage_(XDamageCreate(display, window, XDamageReportNonEmpty)) {
+        : DamageWatch(display, damageEvent, window), display_(display) {
         // The compositor takes keys while its window has the X focus and the
         // pointer rests in it, at a corner clear of the programs' windows.
         XSetInputFocus(display, window, RevertToParent, CurrentTime);
@@ -105,32 +103,6 @@ public:
         XGetWindowAttributes(display, window, &attributes);
         XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width - 5, attributes.height - 5);
         XSync(display, False);
-    }
-
-    // Forgets the damage so far: the next notification is for drawing that
-    // the server does after this call.
-    void clear() {
-        XDamageSubtract(display_, damage_, None, None);
-        XSync(display_, False);
-        XEvent event;
-        while (XPending(display_)) XNextEvent(display_, &event);
-    }
-
-    std::optional<Clock::time_point> waitForDamage(std::chrono::milliseconds timeout) {
-        const auto deadline = Clock::now() + timeout;
-        for (;;) {
-            while (XPending(display_)) {
-                XEvent event;
-                XNextEvent(display_, &event);
-                if (event.type == damageEvent_ + XDamageNotify &&
-                    reinterpret_cast<XDamageNotifyEvent&>(event).drawable == window_)
-                    return Clock::now();
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) return std::nullopt;
-            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-            poll(&connection, 1, static_cast<int>(left.count()) + 1);
-        }
     }
 
     // Until the compositor has drawn nothing for `quiet`, or `timeout` has passed.
@@ -151,28 +123,6 @@ public:
 
 private:
     Display* display_;
-    int damageEvent_;
-    Window window_;
-    Damage damage_;
-};
-
-struct Latencies {
-    std::vector<double> ms;
-    int lost = 0; // presses that brought no damage in time
-
-    double p50() const { return bench::percentile(ms, 50); }
-    double p99() const { return bench::percentile(ms, 99); }
-    double max() const { return bench::percentile(ms, 100); }
-    void print(const char* name) const {
-        if (ms.empty()) {
-            std::printf("  %-40s no samples\n", name);
-            return;
-        }
-        std::printf("  %-40s %4zu presses  p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms", name, ms.size(), p50(),
-                    p99(), max());
-        if (lost) std::printf("  (%d brought no damage)", lost);
-        std::printf("\n");
-    }
 };
 
 // The game's pace at its start, Novice, and where in the gap between two

@@ -29,6 +29,9 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
+// After Qt's headers: Xlib's macros clash with Qt's names.
+#include "damage.h"
+
 #include <dirent.h>
 #include <poll.h>
 #include <signal.h>
@@ -47,12 +50,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Latencies;
+using bench::msSince;
 using namespace std::chrono_literals;
-
-double msSince(Clock::time_point start, Clock::time_point end) {
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
 
 // A program of the benchmark, started on the display and stopped with it.
 class Child {
@@ -75,45 +76,21 @@ private:
 // A mapped window of one process and the damage reported on it.
 class Watched {
 public:
-    Watched(Display* display, int damageEvent, pid_t pid) : display_(display), damageEvent_(damageEvent) {
+    Watched(Display* display, int damageEvent, pid_t pid) : display_(display) {
         const auto deadline = Clock::now() + 20s;
         while (window_ == 0 && Clock::now() < deadline) {
             window_ = desktop_driver::findByPid(display, pid).value_or(0);
             if (window_ == 0) std::this_thread::sleep_for(10ms);
         }
-        if (window_ == 0) return;
-        damage_ = XDamageCreate(display, window_, XDamageReportNonEmpty);
-        XSync(display, False);
+        if (window_ != 0) damage_.emplace(display, damageEvent, window_);
     }
 
     bool found() const { return window_ != 0; }
     Window window() const { return window_; }
 
-    // Forgets the damage so far: the next notification is for drawing that
-    // the server does after this call.
-    void clear() {
-        XDamageSubtract(display_, damage_, None, None);
-        XSync(display_, False);
-        XEvent event;
-        while (XPending(display_)) XNextEvent(display_, &event);
-    }
-
-    // When the first damage notification for this window arrives, if it does in time.
+    void clear() { damage_->clear(); }
     std::optional<Clock::time_point> waitForDamage(std::chrono::milliseconds timeout) {
-        const auto deadline = Clock::now() + timeout;
-        for (;;) {
-            while (XPending(display_)) {
-                XEvent event;
-                XNextEvent(display_, &event);
-                if (event.type == damageEvent_ + XDamageNotify &&
-                    reinterpret_cast<XDamageNotifyEvent&>(event).drawable == window_)
-                    return Clock::now();
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) return std::nullopt;
-            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-            poll(&connection, 1, static_cast<int>(left.count()) + 1);
-        }
+        return damage_->waitForDamage(timeout);
     }
 
     // Clicks at a point given in the window's own pixels, then takes the pointer away.
@@ -154,9 +131,8 @@ public:
 
 private:
     Display* display_;
-    int damageEvent_;
     Window window_ = 0;
-    Damage damage_ = 0;
+    std::optional<bench::DamageWatch> damage_;
 };
 
 // The centre of a speed button, in the window's pixels.
@@ -177,23 +153,6 @@ void choosePaceAndDrop(Watched& gameWindow, int speedIndex, std::chrono::millise
     gameWindow.tap(XK_Down);
     std::this_thread::sleep_for(settle);
 }
-
-struct Latencies {
-    std::vector<double> ms;
-    int lost = 0; // presses that brought no damage in time
-
-    void print(const char* name) const {
-        if (ms.empty()) {
-            std::printf("  %-40s no samples\n", name);
-            return;
-        }
-        std::printf("  %-40s %4zu presses  p50 %6.3f ms  p99 %6.3f ms  max %6.3f ms%s\n", name, ms.size(),
-                    p50(), p99(), max(), lost ? "  (some presses brought no damage)" : "");
-    }
-    double p50() const { return bench::percentile(ms, 50); }
-    double p99() const { return bench::percentile(ms, 99); }
-    double max() const { return bench::percentile(ms, 100); }
-};
 
 // One key press timed from its request to the first damage it brings.
 void press(Watched& watched, KeySym symbol, Latencies& latencies) {
