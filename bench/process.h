@@ -6,10 +6,12 @@
 
 // The clock and the child processes of the benchmarks that time other programs.
 
+#include <signal.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -26,16 +28,28 @@ inline long long monotonicNs() {
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-// Starts command[0] with its arguments, in this process's environment less
-// QT_QPA_PLATFORM when `ownPlatform` is false (the program then meets the
-// display), its output to `stdoutFd` when that is not -1 (with `closeFd`
-// closed in the child). Returns the child's id, or 0 when it did not start.
-inline pid_t spawn(const std::vector<std::string>& command, bool ownPlatform = true, int stdoutFd = -1,
-                   int closeFd = -1) {
+// How a child's environment differs from this process's: the variables left
+// out, by name, and those set, as "NAME=value".
+struct EnvironmentChange {
+    std::vector<std::string> without;
+    std::vector<std::string> with;
+};
+
+// Starts command[0] with its arguments, in this process's environment as
+// `change` changes it, its output to `stdoutFd` when that is not -1 (with
+// `closeFd` closed in the child). Returns the child's id, or 0 when it did
+// not start.
+inline pid_t spawn(const std::vector<std::string>& command, const EnvironmentChange& change = {},
+                   int stdoutFd = -1, int closeFd = -1) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry = *variable;
+        const auto named = [&](const std::string& name) { return entry.rfind(name + "=", 0) == 0; };
+        if (std::none_of(change.without.begin(), change.without.end(), named)) variables.push_back(entry);
+    }
+    variables.insert(variables.end(), change.with.begin(), change.with.end());
     std::vector<char*> environment;
-    for (char** variable = environ; *variable; ++variable)
-        if (ownPlatform || std::strncmp(*variable, "QT_QPA_PLATFORM=", 16) != 0)
-            environment.push_back(*variable);
+    for (std::string& entry : variables) environment.push_back(entry.data());
     environment.push_back(nullptr);
     std::vector<std::string> words = command;
     std::vector<char*> args;
@@ -50,5 +64,25 @@ inline pid_t spawn(const std::vector<std::string>& command, bool ownPlatform = t
     posix_spawn_file_actions_destroy(&actions);
     return spawned == 0 ? child : 0;
 }
+
+// A program a benchmark starts, stopped when it goes out of scope.
+class Child {
+public:
+    explicit Child(const std::vector<std::string>& command, const EnvironmentChange& change = {})
+        : pid_(spawn(command, change)) {}
+    ~Child() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+private:
+    pid_t pid_ = 0;
+};
 
 } // namespace bench

@@ -56,7 +56,7 @@ bool measure(const std::string& mode, Sample& sample) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return false;
     const long long started = bench::monotonicNs();
-    const pid_t child = bench::spawn(commandFor(mode), true, pipeFds[1], pipeFds[0]);
+    const pid_t child = bench::spawn(commandFor(mode), {}, pipeFds[1], pipeFds[0]);
     close(pipeFds[1]);
     if (child == 0) {
         close(pipeFds[0]);

@@ -19,6 +19,7 @@
 // of the compositor's socket.
 
 #include "damage.h"
+#include "process.h"
 #include "stats.h"
 #include "summary.h"
 #include "x_windows.h"
@@ -30,20 +31,16 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -54,40 +51,11 @@ using namespace std::chrono_literals;
 
 // A program native on the compositor: kept from the X display, on the
 // compositor's socket. Stopped when it goes out of scope.
-class WaylandChild {
+class WaylandChild : public bench::Child {
 public:
-    WaylandChild(const std::vector<std::string>& command, const std::string& socket) {
-        std::vector<std::string> variables;
-        for (char** variable = environ; *variable; ++variable) {
-            const std::string entry = *variable;
-            if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
-                entry.rfind("QT_QPA_PLATFORM=", 0) == 0)
-                continue;
-            variables.push_back(entry);
-        }
-        variables.push_back("WAYLAND_DISPLAY=" + socket);
-        variables.push_back("QT_QPA_PLATFORM=wayland");
-        std::vector<char*> environment;
-        for (std::string& entry : variables) environment.push_back(entry.data());
-        environment.push_back(nullptr);
-        std::vector<std::string> words = command;
-        std::vector<char*> args;
-        for (std::string& word : words) args.push_back(word.data());
-        args.push_back(nullptr);
-        if (posix_spawn(&pid_, args[0], nullptr, nullptr, args.data(), environment.data()) != 0) pid_ = 0;
-    }
-    ~WaylandChild() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    WaylandChild(const WaylandChild&) = delete;
-    WaylandChild& operator=(const WaylandChild&) = delete;
-
-    bool running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
-
-private:
-    pid_t pid_ = 0;
+    WaylandChild(const std::vector<std::string>& command, const std::string& socket)
+        : bench::Child(command, {{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                 {"WAYLAND_DISPLAY=" + socket, "QT_QPA_PLATFORM=wayland"}}) {}
 };
 
 // The compositor's output window: keys go to it through XTEST, and its

@@ -55,22 +55,12 @@ using bench::Latencies;
 using bench::msSince;
 using namespace std::chrono_literals;
 
-// A program of the benchmark, started on the display and stopped with it.
-class Child {
+// A program of the benchmark, started on the display whatever platform the
+// caller chose, and stopped with it.
+class Child : public bench::Child {
 public:
-    // The programs run on the display, whatever platform the caller chose.
-    explicit Child(const std::vector<std::string>& command) : pid_(bench::spawn(command, false)) {}
-    ~Child() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    pid_t pid() const { return pid_; }
-
-private:
-    pid_t pid_ = 0;
+    explicit Child(const std::vector<std::string>& command)
+        : bench::Child(command, {{"QT_QPA_PLATFORM"}, {}}) {}
 };
 
 // A mapped window of one process and the damage reported on it.
